@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "console/time_of_day.hpp"
+
+namespace twig {
+
+// A command line that cannot be used: one line on stderr and exit status 2.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  std::optional<TimeOfDay> clock;
+  std::optional<std::string> keys;                 // --keys TEXT
+  std::optional<std::filesystem::path> keys_file;  // --keys-file FILE ("-" is standard input)
+  std::optional<std::filesystem::path> trace_dir;
+  std::optional<std::filesystem::path> screenshot;
+  std::optional<std::filesystem::path> screenshot_dir;
+  bool aspect_corrected = false;
+};
+
+// The arguments after the program name.
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+
+// "HH:MM:SS.CC", each field two digits and in range.
+TimeOfDay ParseClock(std::string_view text);
+
+std::string HelpText();
+
+}  // namespace twig

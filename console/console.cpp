@@ -1,0 +1,37 @@
+#include "console/console.hpp"
+
+#include "console/draw_line.hpp"
+
+namespace twig {
+
+Console::Console(Platform& platform)
+    : platform_(platform),
+      output_(screen_, platform),
+      keys_(platform, screen_, output_),
+      editor_(screen_, output_, keys_, platform) {}
+
+void Console::ClearScreen() { output_.ClearScreen(); }
+
+void Console::PrintText(std::string_view text, bool newline) { output_.PrintText(text, newline); }
+
+void Console::PrintInteger(Integer value, bool newline) { output_.PrintInteger(value, newline); }
+
+void Console::EnterGraphicsMode() { screen_.SetMode(ScreenMode::Graphics); }
+
+void Console::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2,
+                       std::optional<Integer> colour) {
+  BreakCheck();
+  twig::DrawLine(screen_, x1, y1, x2, y2, colour);
+}
+
+void Console::DrawLine(Integer x1, Integer y1, Single x2, Single y2,
+                       std::optional<Integer> colour) {
+  BreakCheck();
+  twig::DrawLine(screen_, x1, y1, x2, y2, colour);
+}
+
+void Console::RandomizeFromClock() {
+  random_.RandomizeFromClock(SecondsSinceMidnight(platform_.ReadClock()));
+}
+
+}  // namespace twig

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/integer.hpp"
+#include "console/key_input.hpp"
+#include "console/line_editor.hpp"
+#include "console/random_generator.hpp"
+#include "console/real_arithmetic.hpp"
+#include "console/runtime_failure.hpp"
+#include "console/screen.hpp"
+#include "console/text_output.hpp"
+#include "platform/platform.hpp"
+
+namespace twig {
+
+// The services the breeding and drawing code calls: text, prompted input, graphics, numbers,
+// the break check and the end of the run. Everything reaches the platform through here.
+class Console {
+ public:
+  explicit Console(Platform& platform);
+
+  // Text
+  void ClearScreen();
+  void Locate(Integer row, Integer column) { output_.Locate(row, column); }
+  void PrintText(std::string_view text, bool newline = false);
+  void PrintInteger(Integer value, bool newline = false);
+
+  // Prompted input: the prompt, "? ", one edited line, and the re-asking of refused answers.
+  std::string PromptLine(std::string_view prompt);
+  Integer PromptInteger(std::string_view prompt);
+  // `fits` may refuse an accepted value for its size, as the input service refuses an oversized
+  // number: "Overflow", "Redo from start" and the prompt again.
+  Single PromptSingle(std::string_view prompt, const std::function<bool(Single)>& fits = {});
+
+  // Graphics
+  void EnterGraphicsMode();
+  void DrawLine(Integer x1, Integer y1, Integer x2, Integer y2,
+                std::optional<Integer> colour = std::nullopt);
+  void DrawLine(Integer x1, Integer y1, Single x2, Single y2,
+                std::optional<Integer> colour = std::nullopt);
+
+  // Numbers
+  RandomGenerator& Random() { return random_; }
+  void RandomizeFromClock();
+
+  // Runs before every statement and drawn line; a single flag test unless the platform needs
+  // attention (a break key, a frame due).
+  void BreakCheck() {
+    if (platform_.NeedsAttention()) {
+      keys_.AttendBetweenStatements();
+    }
+  }
+
+  // The end of the run: the report of a failure up to its key (steps before the switch back), and
+  // the switch back to the text screen that every end shares.
+  void ReportFailure(const RuntimeFailure& failure);
+  void MarkNormalEnd();
+  void SwitchBackToTextScreen();
+
+  const Screen& GetScreen() const { return screen_; }
+
+ private:
+  template <typename Parsed, typename Accept>
+  auto Prompt(std::string_view prompt, Parsed parse, Accept accept);
+
+  Platform& platform_;
+  Screen screen_;
+  TextOutput output_;
+  KeyInput keys_;
+  LineEditor editor_;
+  RandomGenerator random_;
+};
+
+}  // namespace twig

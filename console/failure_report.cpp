@@ -1,0 +1,45 @@
+#include <chrono>
+#include <string_view>
+
+#include "console/console.hpp"
+
+namespace twig {
+
+namespace {
+
+constexpr std::chrono::milliseconds kReportPause{400};
+constexpr std::string_view kModuleName = "TWIGLG  ";
+
+}  // namespace
+
+void Console::ReportFailure(const RuntimeFailure& failure) {
+  screen_.SetShape(CursorShape::Hidden);
+  if (failure.Kind() == FailureKind::Break) {
+    output_.WriteReportText(FailureMessage(FailureKind::Break));
+  } else {
+    output_.ReportNewLine();
+    output_.WriteReportText(FailureMessage(failure.Kind()));
+    for (const std::string_view piece :
+         {" in ", "line ", "No line number in ", "module ", kModuleName, " at address "}) {
+      output_.WriteReportText(piece);
+    }
+    output_.WriteReportText(failure.Location().ToText());
+    output_.ReportNewLine();
+  }
+  output_.ReportNewLine();
+  output_.WriteReportText("Hit any key to return to system");
+  platform_.Pause(kReportPause);
+  platform_.DiscardTypeAhead();
+  platform_.Snapshot(screen_, Checkpoint::FailureReportWaiting);
+  platform_.WaitForKey(screen_);
+  output_.ReportNewLine();
+}
+
+void Console::MarkNormalEnd() { platform_.Snapshot(screen_, Checkpoint::NormalEnd); }
+
+void Console::SwitchBackToTextScreen() {
+  screen_.SetShape(CursorShape::Hidden);
+  screen_.SetMode(ScreenMode::Text);
+}
+
+}  // namespace twig

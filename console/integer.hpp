@@ -1,0 +1,59 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <limits>
+#include <source_location>
+
+#include "console/runtime_failure.hpp"
+
+namespace twig {
+
+// The system's integer: 16-bit two's complement whose every operation is checked. A result outside
+// -32768..32767 raises "Overflow" before anything is stored; nothing ever wraps around.
+class Integer {
+ public:
+  static constexpr long long kMin = std::numeric_limits<std::int16_t>::min();
+  static constexpr long long kMax = std::numeric_limits<std::int16_t>::max();
+
+  constexpr Integer() = default;
+  // From any wider value: raises "Overflow" when it does not fit (a compile error in constant
+  // expressions).
+  constexpr Integer(long long value,  // NOLINT(google-explicit-constructor): literals read best
+                    std::source_location where = std::source_location::current())
+      : value_(Narrow(value, where)) {}
+
+  // A real becomes an integer only through RoundToInteger.
+  Integer(float) = delete;
+  Integer(double) = delete;
+  Integer(long double) = delete;
+
+  constexpr std::int16_t Value() const { return value_; }
+
+  friend constexpr Integer operator+(Integer a, Integer b) { return Integer(a.Wide() + b.Wide()); }
+  friend constexpr Integer operator-(Integer a, Integer b) { return Integer(a.Wide() - b.Wide()); }
+  friend constexpr Integer operator*(Integer a, Integer b) { return Integer(a.Wide() * b.Wide()); }
+  constexpr Integer operator-() const { return Integer(-Wide()); }
+  constexpr Integer Doubled() const { return Integer(2 * Wide()); }
+  constexpr Integer& operator+=(Integer b) { return *this = *this + b; }
+  constexpr Integer& operator-=(Integer b) { return *this = *this - b; }
+  constexpr Integer& operator++() { return *this += 1; }
+  constexpr Integer& operator--() { return *this -= 1; }
+
+  friend constexpr bool operator==(Integer, Integer) = default;
+  friend constexpr auto operator<=>(Integer, Integer) = default;
+
+ private:
+  constexpr long long Wide() const { return value_; }
+
+  static constexpr std::int16_t Narrow(long long value, const std::source_location& where) {
+    if (value < kMin || value > kMax) {
+      throw RuntimeFailure(FailureKind::Overflow, where);
+    }
+    return static_cast<std::int16_t>(value);
+  }
+
+  std::int16_t value_ = 0;
+};
+
+}  // namespace twig

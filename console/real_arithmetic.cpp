@@ -1,0 +1,85 @@
+#include "console/real_arithmetic.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace twig {
+
+namespace {
+
+constexpr Real kTrigonometricLimit = 2147483648.0L;  // 2^31
+
+}  // namespace
+
+Single StoreSingle(Real value) {
+  const Single stored = static_cast<Single>(value);
+  if (!std::isfinite(stored)) {
+    throw RuntimeFailure(FailureKind::Overflow);
+  }
+  return stored;
+}
+
+Integer RoundToInteger(Real value) {
+  if (std::isnan(value)) {
+    throw RuntimeFailure(FailureKind::Overflow);
+  }
+  // The default rounding mode rounds halves to the even neighbour.
+  const Real rounded = std::nearbyint(value);
+  if (rounded < static_cast<Real>(Integer::kMin) || rounded > static_cast<Real>(Integer::kMax)) {
+    throw RuntimeFailure(FailureKind::Overflow);
+  }
+  return Integer(static_cast<long long>(rounded));
+}
+
+Real Floor(Real value) { return std::floor(value); }
+
+Real Sine(Real radians) {
+  if (!(std::fabs(radians) <= kTrigonometricLimit)) {
+    throw RuntimeFailure(FailureKind::IllegalFunctionCall);
+  }
+  return std::sin(radians);
+}
+
+Real Cosine(Real radians) {
+  if (!(std::fabs(radians) <= kTrigonometricLimit)) {
+    throw RuntimeFailure(FailureKind::IllegalFunctionCall);
+  }
+  return std::cos(radians);
+}
+
+Real Power(Real base, Real exponent) {
+  if (exponent == 0) {
+    return 1;
+  }
+  const bool integral = std::floor(exponent) == exponent;
+  if (base == 0) {
+    if (exponent < 0) {
+      throw RuntimeFailure(FailureKind::IllegalFunctionCall);
+    }
+    return 0;
+  }
+  if (base < 0 && !integral) {
+    throw RuntimeFailure(FailureKind::IllegalFunctionCall);
+  }
+  const Real magnitude_log2 = exponent * std::log2(std::fabs(base));
+  if (magnitude_log2 >= 32767.5L) {
+    throw RuntimeFailure(FailureKind::Overflow);
+  }
+  if (magnitude_log2 <= -32767.5L) {
+    return 0;
+  }
+  Real result = std::pow(std::fabs(base), exponent);
+  if (base < 0 && std::fmod(exponent, 2.0L) != 0) {
+    result = -result;
+  }
+  return result;
+}
+
+Real Divide(Real dividend, Real divisor) {
+  if (divisor == 0) {
+    throw RuntimeFailure(FailureKind::DivisionByZero);
+  }
+  return dividend / divisor;
+}
+
+}  // namespace twig
