@@ -19,8 +19,8 @@ void Console::ReportFailure(const RuntimeFailure& failure) {
   } else {
     output_.ReportNewLine();
     output_.WriteReportText(FailureMessage(failure.Kind()));
-    for (const std::string_view piece :
-         {" in ", "line ", "No line number in ", "module ", kModuleName, " at address "}) {
+    for (const std::string_view piece : std::initializer_list<std::string_view>{
+             " in ", "line ", "No line number in ", "module ", kModuleName, " at address "}) {
       output_.WriteReportText(piece);
     }
     output_.WriteReportText(failure.Location().ToText());

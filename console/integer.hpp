@@ -1,9 +1,11 @@
 #pragma once
 
 #include <compare>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <source_location>
+#include <utility>
 
 #include "console/runtime_failure.hpp"
 
@@ -19,14 +21,14 @@ class Integer {
   constexpr Integer() = default;
   // From any wider value: raises "Overflow" when it does not fit (a compile error in constant
   // expressions).
-  constexpr Integer(long long value,  // NOLINT(google-explicit-constructor): literals read best
+  template <std::integral Wide>
+  constexpr Integer(Wide value,  // NOLINT(google-explicit-constructor): literals read best
                     std::source_location where = std::source_location::current())
       : value_(Narrow(value, where)) {}
 
   // A real becomes an integer only through RoundToInteger.
-  Integer(float) = delete;
-  Integer(double) = delete;
-  Integer(long double) = delete;
+  template <std::floating_point Real>
+  Integer(Real) = delete;
 
   constexpr std::int16_t Value() const { return value_; }
 
@@ -46,8 +48,9 @@ class Integer {
  private:
   constexpr long long Wide() const { return value_; }
 
-  static constexpr std::int16_t Narrow(long long value, const std::source_location& where) {
-    if (value < kMin || value > kMax) {
+  template <std::integral Wide>
+  static constexpr std::int16_t Narrow(Wide value, const std::source_location& where) {
+    if (std::cmp_less(value, kMin) || std::cmp_greater(value, kMax)) {
       throw RuntimeFailure(FailureKind::Overflow, where);
     }
     return static_cast<std::int16_t>(value);

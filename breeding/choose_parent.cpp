@@ -1,0 +1,28 @@
+#include "breeding/choose_parent.hpp"
+
+#include <string>
+
+namespace twig {
+
+void ChooseParent(Console& console, GeneTable& genes, Integer n) {
+  Integer chosen;
+  do {
+    console.BreakCheck();
+    console.Locate(1, 1);
+    console.PrintText(std::string(65, ' '), true);
+    console.Locate(1, 1);
+    chosen = console.PromptInteger("Please enter the number of the biomorph you want ");
+  } while (chosen > n || chosen < 0);
+
+  if (chosen == 0) {
+    genes.Set(1, Gene::OffspringCount, 0);
+    return;
+  }
+  for (Integer row = 1; row <= GeneTable::kRows; ++row) {
+    for (Integer gene = 1; gene <= 8; ++gene) {
+      genes.Set(row, gene, genes.Get(chosen, gene));
+    }
+  }
+}
+
+}  // namespace twig
