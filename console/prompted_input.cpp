@@ -36,8 +36,7 @@ Integer Console::PromptInteger(std::string_view prompt) {
 }
 
 Single Console::PromptSingle(std::string_view prompt, const std::function<bool(Single)>& fits) {
-  return Prompt(prompt, ParseSingleAnswer,
-                [&fits](Single value) { return !fits || fits(value); });
+  return Prompt(prompt, ParseSingleAnswer, [&fits](Single value) { return !fits || fits(value); });
 }
 
 }  // namespace twig

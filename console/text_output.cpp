@@ -71,7 +71,9 @@ void TextOutput::PrintText(std::string_view text, bool newline) {
   }
 }
 
-void TextOutput::PrintInteger(Integer value, bool newline) { PrintText(NumberText(value), newline); }
+void TextOutput::PrintInteger(Integer value, bool newline) {
+  PrintText(NumberText(value), newline);
+}
 
 void TextOutput::Locate(Integer row, Integer column) {
   if (row < 1 || row > Screen::kRows || column < 1 || column > Screen::kColumns) {
