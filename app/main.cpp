@@ -5,21 +5,16 @@
 
 #include "app/command_line.hpp"
 #include "app/exit_status.hpp"
-#include "app/scripted_keys.hpp"
+#include "app/make_platform.hpp"
 #include "app/session.hpp"
-#include "platform/headless/headless_platform.hpp"
 
 namespace {
 
 int Run(const twig::CommandLine& line) {
-  twig::SessionOutputs outputs{line.screenshot,
-                               line.aspect_corrected ? twig::AspectCorrected() : twig::PngOptions{}};
-  std::optional<twig::TraceWriter> trace;
-  if (line.trace_dir) {
-    trace.emplace(*line.trace_dir);
-  }
-  twig::HeadlessPlatform platform(twig::LoadScriptedKeys(line), line.clock, std::move(trace));
-  return twig::RunSession(platform, outputs);
+  const twig::SessionOutputs outputs{
+      line.screenshot, line.aspect_corrected ? twig::AspectCorrected() : twig::PngOptions{}};
+  const auto platform = twig::MakePlatform(line);
+  return twig::RunSession(*platform, outputs);
 }
 
 }  // namespace
@@ -41,6 +36,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "twiglings: %s\n", error.what());
     return twig::kUsageError;
   } catch (const std::exception& error) {
+    // A platform that cannot start or an output that cannot be written.
     std::fprintf(stderr, "twiglings: %s\n", error.what());
     return twig::kUsageError;
   }

@@ -22,7 +22,7 @@ int RunSession(Platform& platform, const SessionOutputs& outputs) {
   int status = kNormalEnd;
   try {
     try {
-      RunMainModule(console);
+      RunMainModule(console, outputs.lineage);
       console.MarkNormalEnd();
     } catch (const RuntimeFailure& failure) {
       status = kAfterFailureReport;

@@ -4,7 +4,7 @@
 
 namespace twig {
 
-void ChooseParent(Console& console, GeneTable& genes, Integer n) {
+void ChooseParent(Console& console, GeneTable& genes, Integer n, ParentChoiceListener* listener) {
   Integer chosen;
   do {
     console.BreakCheck();
@@ -22,6 +22,9 @@ void ChooseParent(Console& console, GeneTable& genes, Integer n) {
     for (Integer gene = 1; gene <= 8; ++gene) {
       genes.Set(row, gene, genes.Get(chosen, gene));
     }
+  }
+  if (listener != nullptr) {
+    listener->ParentChosen(chosen, genes);
   }
 }
 

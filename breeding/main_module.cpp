@@ -11,7 +11,7 @@
 
 namespace twig {
 
-void RunMainModule(Console& console) {
+void RunMainModule(Console& console, ParentChoiceListener* listener) {
   // The run's tables and answer live here and are lent to the steps.
   GeneTable genes;
   BranchTable table;
@@ -20,7 +20,7 @@ void RunMainModule(Console& console) {
   AskFirstQuestion(console, answer);
   SetUpGenes(console, genes, answer);
   FillBrood(genes);
-  RunGenerations(console, genes, table, answer);
+  RunGenerations(console, genes, table, answer, listener);
 }
 
 }  // namespace twig

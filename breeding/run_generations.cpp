@@ -7,7 +7,8 @@
 
 namespace twig {
 
-void RunGenerations(Console& console, GeneTable& genes, BranchTable& table, std::string& answer) {
+void RunGenerations(Console& console, GeneTable& genes, BranchTable& table, std::string& answer,
+                    ParentChoiceListener* listener) {
   answer = console.PromptLine("Press RETURN to show this biomorph ");
   console.ClearScreen();
   Integer n = 1;
@@ -21,7 +22,7 @@ void RunGenerations(Console& console, GeneTable& genes, BranchTable& table, std:
     Mutate(console, genes, n);
     DrawBrood(console, table, genes, n);
     RunViewingLoop(console, table, genes, n, answer);
-    ChooseParent(console, genes, n);
+    ChooseParent(console, genes, n, listener);
     n = genes.Get(1, Gene::OffspringCount);
     console.ClearScreen();
   } while (n != 0);

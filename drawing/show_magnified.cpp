@@ -27,7 +27,13 @@ void ShowMagnified(Console& console, BranchTable& table, const GeneTable& genes,
   const Single m = console.PromptSingle("What magnification do you want ", [&](Single value) {
     return MagnificationFits(genes, individual, value);
   });
+  DrawMagnified(console, table, genes, individual, m);
+  ListGenes(console, genes, individual);
+}
 
+void DrawMagnified(Console& console, BranchTable& table, const GeneTable& genes, Integer individual,
+                   Single magnification) {
+  const Real m = magnification;
   const Real stem = ToReal(genes.Get(individual, Gene::StemLength));
   const Real stem_top = ToReal(kMagnifiedBase.y) - stem * m;
   console.DrawLine(kMagnifiedBase.x, kMagnifiedBase.y,
@@ -35,7 +41,6 @@ void ShowMagnified(Console& console, BranchTable& table, const GeneTable& genes,
 
   const Integer length = RoundToInteger(ToReal(BranchLengthRule(genes, individual)) * m);
   GrowTree(console, table, genes, individual, {kMagnifiedBase.x, RoundToInteger(stem_top)}, length);
-  ListGenes(console, genes, individual);
 }
 
 }  // namespace twig

@@ -14,4 +14,8 @@ inline constexpr Point kMagnifiedBase{320, 125};
 void ShowMagnified(Console& console, BranchTable& table, const GeneTable& genes,
                    Integer individual);
 
+// The picture of the magnified view alone: the stem and the tree, every length scaled by m.
+void DrawMagnified(Console& console, BranchTable& table, const GeneTable& genes, Integer individual,
+                   Single magnification);
+
 }  // namespace twig

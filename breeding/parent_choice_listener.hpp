@@ -1,0 +1,15 @@
+#pragma once
+
+#include "drawing/gene_table.hpp"
+
+namespace twig {
+
+// Told of every choice of a parent (never of the end of the run), for tools that keep a lineage.
+class ParentChoiceListener {
+ public:
+  virtual ~ParentChoiceListener() = default;
+  // After the copy: every row holds the chosen genes 1..8; the chosen row keeps its own gene 9.
+  virtual void ParentChosen(Integer individual, const GeneTable& genes) = 0;
+};
+
+}  // namespace twig
