@@ -64,8 +64,8 @@ class Console {
   const Screen& GetScreen() const { return screen_; }
 
  private:
-  template <typename Parsed, typename Accept>
-  auto Prompt(std::string_view prompt, Parsed parse, Accept accept);
+  template <typename Parse, typename Fits>
+  auto Prompt(std::string_view prompt, Parse parse, Fits fits);
 
   Platform& platform_;
   Screen screen_;

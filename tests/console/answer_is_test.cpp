@@ -15,9 +15,14 @@ struct AnswerIsCase {
 
 TEST(AnswerIsTest, ComparesTheUpperCasedFirstCharacterAsAString) {
   const AnswerIsCase cases[] = {
-      {"y", "Y", true},        {"Y", "Y", true}, {"yes", "Y", true}, {"n", "Y", false},
-      {"?", "Y", false},       {"", "Y", false}, {" y", "Y", false},  // leading blanks are the text
-                                                                      // parser's to remove
+      {"y", "Y", true},
+      {"Y", "Y", true},
+      {"yes", "Y", true},
+      {"n", "Y", false},
+      {"?", "Y", false},
+      {"", "Y", false},
+      {" y", "Y", false},       // leading blanks are the text
+                                // parser's to remove
       {"yes", "YES", false},    // one character against the whole letter text
       {"\x81", "\x9A", false},  // code page 437's accented letters keep their case
       {"{", "[", false},        // neighbours of a..z are not letters

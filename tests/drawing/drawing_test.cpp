@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "console/draw_line.hpp"
+#include "drawing/branch_end.hpp"
+#include "drawing/draw_brood.hpp"
+#include "drawing/magnification_fits.hpp"
+#include "drawing/show_magnified.hpp"
+#include "support/console_harness.hpp"
+
+namespace twig {
+namespace {
+
+using testing::ConsoleHarness;
+
+struct Line {
+  int x1, y1, x2, y2;
+};
+
+GeneTable GenesInRow(int row, const std::array<int, 8>& values) {
+  GeneTable genes;
+  for (int gene = 1; gene <= 8; ++gene) {
+    genes.Set(row, gene, values[static_cast<std::size_t>(gene - 1)]);
+  }
+  return genes;
+}
+
+// The same lines drawn one by one on a blank graphics screen.
+Screen Expected(const std::vector<Line>& lines) {
+  Screen screen;
+  screen.SetMode(ScreenMode::Graphics);
+  for (const Line& line : lines) {
+    DrawLine(screen, line.x1, line.y1, line.x2, line.y2);
+  }
+  return screen;
+}
+
+void ExpectSamePixels(const Screen& actual, const Screen& expected) {
+  for (int y = 0; y < Screen::kHeight; ++y) {
+    for (int x = 0; x < Screen::kWidth; ++x) {
+      ASSERT_EQ(actual.Pixel(x, y), expected.Pixel(x, y)) << "at " << x << "," << y;
+    }
+  }
+}
+
+TEST(BranchEndTest, AnglesAreTableUnitsOverTheDivisorTakenAsRadians) {
+  const struct {
+    int x, y, length, angle;
+    Point end;
+  } cases[] = {
+      {100, 50, 10, 0, {100, 60}},     {100, 100, 10, 90, {90, 98}}, {100, 100, 10, 180, {104, 91}},
+      {100, 100, 10, 360, {93, 107}},  {50, 75, 9, 135, {46, 67}},   {46, 67, 9, -45, {53, 73}},
+      {100, 100, -10, 90, {110, 102}}, {7, 8, 0, 123, {7, 8}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(BranchEnd(c.x, c.y, c.length, c.angle), c.end) << c.x << " " << c.angle;
+  }
+}
+
+TEST(DrawBroodTest, GridPlacesAlternateHeightsInTwoRowsOfEight) {
+  const struct {
+    int individual;
+    Point base;
+  } cases[] = {{1, {50, 85}}, {2, {130, 70}}, {8, {610, 70}}, {9, {50, 165}}, {16, {610, 150}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(GridPlace(c.individual), c.base) << c.individual;
+  }
+}
+
+TEST(DrawBroodTest, DefaultBiomorphIsItsFifteenLines) {
+  ConsoleHarness harness;
+  harness.console.EnterGraphicsMode();
+  BranchTable table;
+  DrawBrood(harness.console, table, GenesInRow(1, {6, 2, 8, 1, 2, 135, 90, 10}), 1);
+  ExpectSamePixels(harness.GetScreen(), Expected({{50, 85, 50, 75},
+                                                  {50, 75, 46, 67},
+                                                  {50, 75, 54, 67},
+                                                  {46, 67, 42, 59},
+                                                  {54, 67, 58, 59},
+                                                  {46, 67, 53, 73},
+                                                  {54, 67, 47, 73},
+                                                  {42, 59, 38, 51},
+                                                  {58, 59, 62, 51},
+                                                  {42, 59, 49, 65},
+                                                  {58, 59, 51, 65},
+                                                  {53, 73, 49, 65},
+                                                  {47, 73, 51, 65},
+                                                  {53, 73, 60, 79},
+                                                  {47, 73, 40, 79}}));
+}
+
+TEST(DrawBroodTest, NoLevelsBelowOneIterationAndTheDeepestTreeFillsTheTable) {
+  ConsoleHarness harness;
+  harness.console.EnterGraphicsMode();
+  BranchTable table;
+  DrawBrood(harness.console, table, GenesInRow(1, {1, -3, 8, 1, 3, 135, 90, 10}), 1);
+  ExpectSamePixels(harness.GetScreen(),
+                   Expected({{50, 85, 50, 75}, {50, 75, 46, 68}, {50, 75, 54, 68}}));
+
+  GeneTable deep;
+  for (int individual = 1; individual <= 16; ++individual) {
+    for (int gene = 1; gene <= 8; ++gene) {
+      deep.Set(individual, gene, std::array{16, 10, 8, 8, 2, 135, 90, 10}[gene - 1]);
+    }
+  }
+  EXPECT_NO_THROW(DrawBrood(harness.console, table, deep, 16));
+  EXPECT_NE(table.Get(2048, BranchColumn::Length).Value(), 0);
+}
+
+TEST(DrawBroodTest, OverflowingGenesStopTheDrawing) {
+  ConsoleHarness harness;
+  harness.console.EnterGraphicsMode();
+  BranchTable table;
+  try {
+    DrawBrood(harness.console, table, GenesInRow(1, {1, 2, 300, 300, 1, 135, 90, 10}), 1);
+    FAIL();
+  } catch (const RuntimeFailure& failure) {
+    EXPECT_EQ(failure.Kind(), FailureKind::Overflow);
+  }
+  EXPECT_TRUE(harness.GetScreen().Pixel(50, 80));  // the stem was drawn before the failure
+}
+
+TEST(ShowMagnifiedTest, MagnificationOneIsTheGridTreeMovedToTheCentre) {
+  ConsoleHarness harness;
+  harness.console.EnterGraphicsMode();
+  BranchTable table;
+  const GeneTable genes = GenesInRow(3, {6, 2, 8, 1, 2, 135, 90, 10});
+  DrawMagnified(harness.console, table, genes, 3, 1.0f);
+  ConsoleHarness brood;
+  brood.console.EnterGraphicsMode();
+  DrawBrood(brood.console, table, GenesInRow(1, {6, 2, 8, 1, 2, 135, 90, 10}), 1);
+  for (int y = 0; y < Screen::kHeight - 40; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      ASSERT_EQ(harness.GetScreen().Pixel(x + 270, y + 40), brood.GetScreen().Pixel(x, y));
+    }
+  }
+}
+
+TEST(ShowMagnifiedTest, ScaledLengthsRoundOnceAndHalvesGoToEven) {
+  const struct {
+    std::array<int, 8> genes;
+    Single m;
+    Line stem;
+    Line first_branch;
+  } cases[] = {
+      {{6, 0, 8, 1, 2, 0, 90, 10}, 2.0f, {320, 125, 320, 105}, {320, 105, 320, 123}},
+      {{6, 0, 8, 1, 2, 0, 90, 10}, 0.5f, {320, 125, 320, 120}, {320, 120, 320, 124}},
+      {{6, 0, 9, 2, 2, 0, 90, 10}, 0.5f, {320, 125, 320, 120}, {320, 120, 320, 126}},
+      {{6, 0, 8, 1, 2, 0, 90, 10}, -1.0f, {320, 125, 320, 135}, {320, 135, 320, 126}},
+      {{6, 0, 8, 1, 2, 0, 90, 10}, 0.0f, {320, 125, 320, 125}, {320, 125, 320, 125}},
+  };
+  for (const auto& c : cases) {
+    ConsoleHarness harness;
+    harness.console.EnterGraphicsMode();
+    BranchTable table;
+    DrawMagnified(harness.console, table, GenesInRow(1, c.genes), 1, c.m);
+    EXPECT_EQ(table.Get(2, BranchColumn::Y).Value(), c.first_branch.y1);
+    EXPECT_EQ(BranchEnd(table, 2).y.Value(), c.first_branch.y2) << c.m;
+    ExpectSamePixels(harness.GetScreen(), Expected({c.stem, c.first_branch, c.first_branch}));
+  }
+}
+
+TEST(ShowMagnifiedTest, ListsTheGenesAndAsksAgainForAMagnificationTooLargeForTheGenes) {
+  ConsoleHarness harness("5000\n1\n");
+  harness.console.EnterGraphicsMode();
+  BranchTable table;
+  ShowMagnified(harness.console, table, GenesInRow(1, {6, 10, 8, 8, 2, 135, -90, 10}), 1);
+  EXPECT_EQ(harness.Row(3), "Overflow");
+  EXPECT_EQ(harness.Row(12), "Biomorph gene values:");
+  EXPECT_EQ(harness.Row(13), " 1  :  6");
+  EXPECT_EQ(harness.Row(19), " 7  : -90");
+  EXPECT_EQ(harness.Row(20), " 8  :  10");
+}
+
+TEST(MagnificationFitsTest, BoundFollowsTheGenesOfTheIndividual) {
+  const GeneTable small = GenesInRow(1, {6, 2, 8, 1, 2, 135, 90, 10});  // L = 9, three levels
+  EXPECT_TRUE(MagnificationFits(small, 1, 500.0f));
+  EXPECT_FALSE(MagnificationFits(small, 1, 1000.0f));  // the stem's top leaves the range
+  EXPECT_FALSE(MagnificationFits(small, 1, 4000.0f));  // so does the branch length
+  EXPECT_TRUE(MagnificationFits(small, 1, -500.0f));
+  EXPECT_FALSE(MagnificationFits(small, 1, -1000.0f));
+  const GeneTable deep = GenesInRow(1, {6, 10, 8, 8, 2, 135, 90, 10});  // L = 16, eleven levels
+  EXPECT_TRUE(MagnificationFits(deep, 1, 150.0f));
+  EXPECT_FALSE(MagnificationFits(deep, 1, 300.0f));
+  const GeneTable stem_only = GenesInRow(1, {6, 0, 0, 0, 2, 0, 0, 30000});
+  EXPECT_TRUE(MagnificationFits(stem_only, 1, 1.0f));
+  EXPECT_FALSE(MagnificationFits(stem_only, 1, 2.0f));
+  // Genes that overflow by themselves are left to fail in the drawing.
+  EXPECT_TRUE(MagnificationFits(GenesInRow(1, {6, 2, 300, 300, 1, 0, 0, 10}), 1, 1.0f));
+}
+
+}  // namespace
+}  // namespace twig
