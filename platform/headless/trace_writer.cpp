@@ -1,0 +1,86 @@
+#include "platform/headless/trace_writer.hpp"
+
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "console/code_page_437.hpp"
+#include "platform/pbm_file.hpp"
+
+namespace twig {
+
+namespace {
+
+void AppendUtf8(std::string& text, char32_t c) {
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    text += static_cast<char>(0xC0 | (c >> 6));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    // Code page 437 shows nothing beyond the Basic Multilingual Plane.
+    text += static_cast<char>(0xE0 | (c >> 12));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+std::string TraceText(const Screen& screen) {
+  const CursorPlace cursor = screen.Cursor();
+  std::string text = screen.Mode() == ScreenMode::Graphics ? "mode: graphics\n" : "mode: text\n";
+  text += "cursor: " + std::to_string(cursor.row) + " " + std::to_string(cursor.column) + "\n";
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    for (int column = 1; column <= Screen::kColumns; ++column) {
+      AppendUtf8(text, Cp437ToUnicode(screen.Cell(row, column)));
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+void WriteTextFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+  file.close();
+  if (!file) {
+    throw std::runtime_error("cannot write trace file '" + path.string() + "'");
+  }
+}
+
+// The directory may exist and still refuse new files; only trying tells.
+void ProbeWritable(const std::filesystem::path& dir) {
+  const std::filesystem::path probe = dir / ".twiglings-probe";
+  if (!std::ofstream(probe, std::ios::binary)) {
+    throw std::runtime_error("trace directory '" + dir.string() + "' is not writable");
+  }
+  std::error_code ignored;
+  std::filesystem::remove(probe, ignored);
+}
+
+}  // namespace
+
+TraceWriter::TraceWriter(std::filesystem::path dir) : dir_(std::move(dir)) {
+  std::error_code error;
+  std::filesystem::create_directories(dir_, error);
+  if (error || !std::filesystem::is_directory(dir_)) {
+    throw std::runtime_error("cannot create trace directory '" + dir_.string() + "'" +
+                             (error ? ": " + error.message() : ""));
+  }
+  ProbeWritable(dir_);
+}
+
+void TraceWriter::Write(const Screen& screen) {
+  ++written_;
+  std::ostringstream number;
+  number << std::setw(4) << std::setfill('0') << written_;
+  WriteTextFile(dir_ / (number.str() + ".txt"), TraceText(screen));
+  if (screen.Mode() == ScreenMode::Graphics) {
+    WritePbm(dir_ / (number.str() + ".pbm"), screen);
+  }
+}
+
+}  // namespace twig
