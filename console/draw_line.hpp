@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "console/integer.hpp"
+#include "console/real_arithmetic.hpp"
+#include "console/screen.hpp"
+
+namespace twig {
+
+// Draws the line clipped to the screen. No colour means the foreground colour 1; a colour whose low
+// eight bits are all zero turns the pixels off, any other turns them on. The caller checks for a
+// break: this is the innermost loop of every picture.
+void DrawLine(Screen& screen, Integer x1, Integer y1, Integer x2, Integer y2,
+              std::optional<Integer> colour = std::nullopt);
+
+// The magnified stem hands its far end over as reals: each is rounded to the nearest integer,
+// halves to even, and a value that leaves the 16-bit range raises "Overflow" before anything is
+// drawn. Plain int arguments would pick this overload over the Integer one, which draws the same
+// pixels more slowly: the hot path passes Integer.
+void DrawLine(Screen& screen, Integer x1, Integer y1, Single x2, Single y2,
+              std::optional<Integer> colour = std::nullopt);
+
+}  // namespace twig
