@@ -44,14 +44,13 @@ TEST(RoundToIntegerTest, RoundsHalvesToEvenAndChecksRangeAfterRounding) {
   const struct {
     Real in;
     int out;
-  } cases[] = {{0.5L, 0},        {1.5L, 2},          {2.5L, 2},   {3.5L, 4},
-               {-0.5L, 0},       {-2.5L, -2},        {2.7L, 3},   {32767.4L, 32767},
-               {-32768.5L, -32768}, {-32767.6L, -32768}};
+  } cases[] = {{0.5L, 0},   {1.5L, 2}, {2.5L, 2},         {3.5L, 4},           {-0.5L, 0},
+               {-2.5L, -2}, {2.7L, 3}, {32767.4L, 32767}, {-32768.5L, -32768}, {-32767.6L, -32768}};
   for (const auto& c : cases) {
     EXPECT_EQ(RoundToInteger(c.in).Value(), c.out) << static_cast<double>(c.in);
   }
-  for (const Real bad : {32767.5L, -32768.6L, 1e10L, static_cast<Real>(INFINITY),
-                         static_cast<Real>(NAN)}) {
+  for (const Real bad :
+       {32767.5L, -32768.6L, 1e10L, static_cast<Real>(INFINITY), static_cast<Real>(NAN)}) {
     ExpectFailure(FailureKind::Overflow, [&] { (void)RoundToInteger(bad); });
   }
 }

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Runs the real program in a fresh folder and keeps what it wrote.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("twiglings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  int Run(const std::string& arguments, const std::string& keys = "") {
+    std::ofstream(folder_ / "keys") << keys;
+    const std::string command = "cd '" + folder_.string() + "' && '" TWIGLINGS_BINARY "' " +
+                                arguments + " <keys >stdout 2>stderr";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string Out() const { return Slurp(folder_ / "stdout"); }
+  std::string Err() const { return Slurp(folder_ / "stderr"); }
+  std::string Snapshot(int number, const char* extension = "txt") const {
+    char name[24];
+    std::snprintf(name, sizeof name, "t/%04d.%s", number, extension);
+    return Slurp(folder_ / name);
+  }
+  // Row r (1-based) of snapshot n's grid.
+  std::string SnapshotRow(int number, int row) const {
+    std::istringstream lines(Snapshot(number));
+    std::string line;
+    for (int i = 0; i < row + 2 && std::getline(lines, line); ++i) {
+    }
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+  }
+  int SnapshotCount() const {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(folder_ / "t")) {
+      count += entry.path().extension() == ".txt" ? 1 : 0;
+    }
+    return count;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(ProgramTest, HelpVersionAndUsageErrors) {
+  EXPECT_EQ(Run("--help"), 0);
+  EXPECT_NE(Out().find("--headless"), std::string::npos);
+  EXPECT_EQ(Run("--version"), 0);
+  EXPECT_EQ(Out(), "twiglings 1.3.0\n");
+  for (const char* bad : {"--bogus", "--clock 24:00:00.00", "--clock 12:00", "--keys",
+                          "--headless --keys {Nope}", "--keys a --keys-file b",
+                          "--headless --keys-file missing-file"}) {
+    EXPECT_EQ(Run(bad), 2) << bad;
+    const std::string err = Err();
+    EXPECT_EQ(err.rfind("twiglings: ", 0), 0u) << bad;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << bad << ": " << err;
+  }
+}
+
+TEST_F(ProgramTest, FirstSnapshotHoldsTheBannerAndTheQuestion) {
+  EXPECT_EQ(Run("--headless --keys 'n{Enter}' --trace t"), 3);
+  const std::string first = Snapshot(1);
+  EXPECT_EQ(first.rfind("mode: text\ncursor: 23 60\n", 0), 0u);
+  EXPECT_EQ(SnapshotRow(1, 1), "╔" + [] {
+    std::string s;
+    for (int i = 0; i < 75; ++i) s += "═";
+    return s;
+  }() + "╗");
+  EXPECT_EQ(SnapshotRow(1, 3), "║" + std::string(33, ' ') + "TWIGLINGS" + std::string(33, ' ') + "║");
+  EXPECT_EQ(SnapshotRow(1, 22), "");
+  EXPECT_EQ(SnapshotRow(1, 23), "  Do you want to define the initial gene values yourself ?");
+  EXPECT_EQ(SnapshotRow(2, 10), "");
+  EXPECT_EQ(SnapshotRow(2, 4), "Do you want these or a random selection ?");
+}
+
+TEST_F(ProgramTest, WholeScriptedRunEndsNormallyWithTheSameSnapshotsEveryTime) {
+  const std::string keys = "n\n\n\n\ny\n1\n2\n\ny\n3\n0.5\n\nn\n4\ny\n2\n-1\n\nn\n\n";
+  const std::string arguments = "--headless --clock 12:00:00.00 --keys-file keys --trace t";
+  EXPECT_EQ(Run(arguments, keys), 0);
+  const int count = SnapshotCount();
+  std::vector<std::string> first;
+  for (int i = 1; i <= count; ++i) {
+    first.push_back(Snapshot(i) + Snapshot(i, "pbm"));
+  }
+  EXPECT_EQ(SnapshotRow(3, 10), "Press RETURN to show this biomorph ?");
+  EXPECT_EQ(SnapshotRow(count, 1), "");  // the normal end: cleared just before the switch back
+  fs::remove_all(folder_ / "t");
+  EXPECT_EQ(Run(arguments, keys), 0);
+  ASSERT_EQ(SnapshotCount(), count);
+  for (int i = 1; i <= count; ++i) {
+    EXPECT_EQ(Snapshot(i) + Snapshot(i, "pbm"), first[i - 1]);
+  }
+}
+
+TEST_F(ProgramTest, BreakDuringTheRunEndsInTheReportAndStatusOne) {
+  EXPECT_EQ(Run("--headless --keys 'n\n\n\nab{Ctrl+Break}x' --trace t"), 1);
+  const int last = SnapshotCount();
+  EXPECT_EQ(SnapshotRow(last, 1), "Press RETURN to start ? ab*Break*");
+  EXPECT_EQ(SnapshotRow(last, 2), "Hit any key to return to system");
+}
+
+TEST_F(ProgramTest, TypedGenesThatOverflowEndInTheOverflowReport) {
+  EXPECT_EQ(Run("--headless --keys 'y\n1\n2\n300\n300\n1\n0\n0\n10\n\n' --trace t"), 3);
+  const int last = SnapshotCount();
+  EXPECT_EQ(SnapshotRow(last, 2).rfind("Overflow in line No line number in module TWIGLG   at address ", 0), 0u);
+  EXPECT_EQ(SnapshotRow(last, 4), "Hit any key to return to system");
+}
+
+TEST_F(ProgramTest, ScreenshotIsWrittenAtTheEnd) {
+  EXPECT_EQ(Run("--headless --keys 'n\n' --screenshot shot.png"), 3);
+  EXPECT_EQ(Slurp(folder_ / "shot.png").substr(1, 3), "PNG");
+}
+
+}  // namespace
