@@ -21,13 +21,18 @@ void Console::EnterGraphicsMode() { screen_.SetMode(ScreenMode::Graphics); }
 void Console::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2,
                        std::optional<Integer> colour) {
   BreakCheck();
+  if (line_observer_) {
+    line_observer_({x1, y1, x2, y2});
+  }
   twig::DrawLine(screen_, x1, y1, x2, y2, colour);
 }
 
-void Console::DrawLine(Integer x1, Integer y1, Single x2, Single y2,
-                       std::optional<Integer> colour) {
+void Console::DrawLine(Integer x1, Integer y1, RealPoint end, std::optional<Integer> colour) {
   BreakCheck();
-  twig::DrawLine(screen_, x1, y1, x2, y2, colour);
+  // The screen brings a real end point to pixels by this rounding; the rest is the integer line.
+  const Integer x2 = RoundToInteger(end.x);
+  const Integer y2 = RoundToInteger(end.y);
+  DrawLine(x1, y1, x2, y2, colour);
 }
 
 void Console::RandomizeFromClock() {

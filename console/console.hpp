@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "console/draw_line.hpp"
 #include "console/integer.hpp"
 #include "console/key_input.hpp"
 #include "console/line_editor.hpp"
@@ -16,6 +18,14 @@
 #include "platform/platform.hpp"
 
 namespace twig {
+
+// A line as handed to the screen, its real end point already brought to pixels, before clipping.
+struct DrawnLine {
+  Integer x1;
+  Integer y1;
+  Integer x2;
+  Integer y2;
+};
 
 // The services the breeding and drawing code calls: text, prompted input, graphics, numbers,
 // the break check and the end of the run. Everything reaches the platform through here.
@@ -40,8 +50,13 @@ class Console {
   void EnterGraphicsMode();
   void DrawLine(Integer x1, Integer y1, Integer x2, Integer y2,
                 std::optional<Integer> colour = std::nullopt);
-  void DrawLine(Integer x1, Integer y1, Single x2, Single y2,
+  void DrawLine(Integer x1, Integer y1, RealPoint end,
                 std::optional<Integer> colour = std::nullopt);
+  // Hears of every line before it is drawn, for tools that keep the picture as vectors. The
+  // drawings only ever draw lit lines, so the colour is not passed on.
+  void SetLineObserver(std::function<void(const DrawnLine&)> observer) {
+    line_observer_ = std::move(observer);
+  }
 
   // Numbers
   RandomGenerator& Random() { return random_; }
@@ -73,6 +88,7 @@ class Console {
   KeyInput keys_;
   LineEditor editor_;
   RandomGenerator random_;
+  std::function<void(const DrawnLine&)> line_observer_;
 };
 
 }  // namespace twig

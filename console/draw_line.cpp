@@ -175,10 +175,10 @@ void DrawLine(Screen& screen, Integer x1, Integer y1, Integer x2, Integer y2,
   }
 }
 
-void DrawLine(Screen& screen, Integer x1, Integer y1, Single x2, Single y2,
+void DrawLine(Screen& screen, Integer x1, Integer y1, RealPoint end,
               std::optional<Integer> colour) {
-  const Integer rounded_x2 = RoundToInteger(x2);
-  const Integer rounded_y2 = RoundToInteger(y2);
+  const Integer rounded_x2 = RoundToInteger(end.x);
+  const Integer rounded_y2 = RoundToInteger(end.y);
   DrawLine(screen, x1, y1, rounded_x2, rounded_y2, colour);
 }
 

@@ -14,11 +14,17 @@ namespace twig {
 void DrawLine(Screen& screen, Integer x1, Integer y1, Integer x2, Integer y2,
               std::optional<Integer> colour = std::nullopt);
 
+// An end point given as single-precision reals. A struct of its own, so that integer arguments
+// can never pick the real form of DrawLine by an implicit conversion.
+struct RealPoint {
+  Single x;
+  Single y;
+};
+
 // The magnified stem hands its far end over as reals: each is rounded to the nearest integer,
 // halves to even, and a value that leaves the 16-bit range raises "Overflow" before anything is
-// drawn. Plain int arguments would pick this overload over the Integer one, which draws the same
-// pixels more slowly: the hot path passes Integer.
-void DrawLine(Screen& screen, Integer x1, Integer y1, Single x2, Single y2,
+// drawn.
+void DrawLine(Screen& screen, Integer x1, Integer y1, RealPoint end,
               std::optional<Integer> colour = std::nullopt);
 
 }  // namespace twig

@@ -37,7 +37,7 @@ void DrawMagnified(Console& console, BranchTable& table, const GeneTable& genes,
   const Real stem = ToReal(genes.Get(individual, Gene::StemLength));
   const Real stem_top = ToReal(kMagnifiedBase.y) - stem * m;
   console.DrawLine(kMagnifiedBase.x, kMagnifiedBase.y,
-                   static_cast<Single>(ToReal(kMagnifiedBase.x)), StoreSingle(stem_top));
+                   RealPoint{static_cast<Single>(ToReal(kMagnifiedBase.x)), StoreSingle(stem_top)});
 
   const Integer length = RoundToInteger(ToReal(BranchLengthRule(genes, individual)) * m);
   GrowTree(console, table, genes, individual, {kMagnifiedBase.x, RoundToInteger(stem_top)}, length);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "console/code_page_437.hpp"
+#include "console/utf8.hpp"
 
 namespace twig {
 
@@ -104,20 +105,6 @@ std::optional<DecodedCharacter> DecodeUtf8(std::string_view text, std::size_t at
     return std::nullopt;
   }
   return DecodedCharacter{character, sequence->length};
-}
-
-void AppendUtf8(std::string& text, char32_t c) {
-  if (c < 0x80) {
-    text += static_cast<char>(c);
-  } else if (c < 0x800) {
-    text += static_cast<char>(0xC0 | (c >> 6));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    // Code page 437 shows nothing beyond the Basic Multilingual Plane.
-    text += static_cast<char>(0xE0 | (c >> 12));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 std::string CodePointName(char32_t character) {

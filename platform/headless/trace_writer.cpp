@@ -9,25 +9,12 @@
 #include <utility>
 
 #include "console/code_page_437.hpp"
+#include "console/utf8.hpp"
 #include "platform/pbm_file.hpp"
 
 namespace twig {
 
 namespace {
-
-void AppendUtf8(std::string& text, char32_t c) {
-  if (c < 0x80) {
-    text += static_cast<char>(c);
-  } else if (c < 0x800) {
-    text += static_cast<char>(0xC0 | (c >> 6));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    // Code page 437 shows nothing beyond the Basic Multilingual Plane.
-    text += static_cast<char>(0xE0 | (c >> 12));
-    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 std::string TraceText(const Screen& screen) {
   const CursorPlace cursor = screen.Cursor();

@@ -304,7 +304,7 @@ TEST(DrawLineTest, RealSecondPointRoundsToTheNearestHalvesToEven) {
   for (const RealEndCase& c : cases) {
     Screen from_reals;
     Screen from_integers;
-    DrawLine(from_reals, 320, 125, c.x2, c.y2);
+    DrawLine(from_reals, 320, 125, RealPoint{c.x2, c.y2});
     Draw(from_integers, {320, 125, c.rounded_x2, c.rounded_y2});
     EXPECT_TRUE(SameBitmap(from_reals, from_integers)) << c.x2 << ", " << c.y2;
   }
@@ -320,7 +320,7 @@ TEST(DrawLineTest, RealSecondPointOutsideTheIntegerRangeOverflowsBeforeDrawing) 
   for (const auto& [x2, y2] : cases) {
     Screen screen;
     try {
-      DrawLine(screen, 320, 125, x2, y2);
+      DrawLine(screen, 320, 125, RealPoint{x2, y2});
       ADD_FAILURE() << x2 << ", " << y2 << " did not fail";
     } catch (const RuntimeFailure& failure) {
       EXPECT_EQ(failure.Kind(), FailureKind::Overflow) << x2 << ", " << y2;
