@@ -23,7 +23,8 @@ class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() /
-              ("twiglings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("twiglings-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -68,9 +69,9 @@ TEST_F(ProgramTest, HelpVersionAndUsageErrors) {
   EXPECT_NE(Out().find("--headless"), std::string::npos);
   EXPECT_EQ(Run("--version"), 0);
   EXPECT_EQ(Out(), "twiglings 1.3.0\n");
-  for (const char* bad : {"--bogus", "--clock 24:00:00.00", "--clock 12:00", "--keys",
-                          "--headless --keys {Nope}", "--keys a --keys-file b",
-                          "--headless --keys-file missing-file"}) {
+  for (const char* bad :
+       {"--bogus", "--clock 24:00:00.00", "--clock 12:00", "--keys", "--headless --keys {Nope}",
+        "--keys a --keys-file b", "--headless --keys-file missing-file"}) {
     EXPECT_EQ(Run(bad), 2) << bad;
     const std::string err = Err();
     EXPECT_EQ(err.rfind("twiglings: ", 0), 0u) << bad;
@@ -82,12 +83,14 @@ TEST_F(ProgramTest, FirstSnapshotHoldsTheBannerAndTheQuestion) {
   EXPECT_EQ(Run("--headless --keys 'n{Enter}' --trace t"), 3);
   const std::string first = Snapshot(1);
   EXPECT_EQ(first.rfind("mode: text\ncursor: 23 60\n", 0), 0u);
-  EXPECT_EQ(SnapshotRow(1, 1), "╔" + [] {
-    std::string s;
-    for (int i = 0; i < 75; ++i) s += "═";
-    return s;
-  }() + "╗");
-  EXPECT_EQ(SnapshotRow(1, 3), "║" + std::string(33, ' ') + "TWIGLINGS" + std::string(33, ' ') + "║");
+  EXPECT_EQ(
+      SnapshotRow(1, 1), "╔" + [] {
+        std::string s;
+        for (int i = 0; i < 75; ++i) s += "═";
+        return s;
+      }() + "╗");
+  EXPECT_EQ(SnapshotRow(1, 3),
+            "║" + std::string(33, ' ') + "TWIGLINGS" + std::string(33, ' ') + "║");
   EXPECT_EQ(SnapshotRow(1, 22), "");
   EXPECT_EQ(SnapshotRow(1, 23), "  Do you want to define the initial gene values yourself ?");
   EXPECT_EQ(SnapshotRow(2, 10), "");
@@ -123,8 +126,17 @@ TEST_F(ProgramTest, BreakDuringTheRunEndsInTheReportAndStatusOne) {
 TEST_F(ProgramTest, TypedGenesThatOverflowEndInTheOverflowReport) {
   EXPECT_EQ(Run("--headless --keys 'y\n1\n2\n300\n300\n1\n0\n0\n10\n\n' --trace t"), 3);
   const int last = SnapshotCount();
-  EXPECT_EQ(SnapshotRow(last, 2).rfind("Overflow in line No line number in module TWIGLG   at address ", 0), 0u);
+  EXPECT_EQ(SnapshotRow(last, 2).rfind(
+                "Overflow in line No line number in module TWIGLG   at address ", 0),
+            0u);
   EXPECT_EQ(SnapshotRow(last, 4), "Hit any key to return to system");
+}
+
+TEST_F(ProgramTest, PrintScreenCopiesConsoleTextToStandardOutputUntilPressedAgain) {
+  EXPECT_EQ(Run("--headless --keys 'n{Ctrl+PrintScreen}\n{Ctrl+PrintScreen}r\n'"), 3);
+  EXPECT_EQ(Out(),
+            "n\nThe default initial values are:\n6,2,8,1,2,135,90,10\n\n"
+            "Do you want these or a random selection ? ");
 }
 
 TEST_F(ProgramTest, ScreenshotIsWrittenAtTheEnd) {

@@ -53,6 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"ab{Ctrl+H}", "a"}, EditCase{"ab{Ctrl+R}{Home}{Ctrl+R}X", "Xab"},
                       EditCase{"ab{Ctrl+I}|", "ab      |"}));
 
+TEST(LineEditorTest, PauseKeyWaitsForAKeyOtherThanInsAndDiscardsIt) {
+  EXPECT_EQ(Edit("a{Ctrl+NumLock}{Ins}{Ctrl+NumLock}zb"), "ab");
+  EXPECT_EQ(Edit("a{Ctrl+PrintScreen}b{Ctrl+PrintScreen}"), "ab");
+}
+
 TEST(LineEditorTest, FullLineRefusesMoreCharactersWithTheBell) {
   ConsoleHarness harness(std::string(260, 'x') + "{Home}{Ins}y{Right}{End}{Right}{Tab}\n");
   EXPECT_EQ(harness.console.PromptLine(""), std::string(255, 'x'));
