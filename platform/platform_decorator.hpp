@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/platform.hpp"
+
+namespace twig {
+
+// A platform that passes everything on to another, for decorators that watch or change a little of
+// the traffic. The inner platform raises its attention flag on its own, perhaps from another
+// thread, where the decorator cannot see it; so the decorator's flag stays raised and every break
+// check asks Attend, which asks the inner platform only when it needs attention. That costs one
+// call per break check, far less than the line drawn after it.
+class PlatformDecorator : public Platform {
+ public:
+  explicit PlatformDecorator(Platform& inner) : inner_(inner) { RequestAttention(true); }
+
+  Key WaitForKey(const Screen& screen) override { return inner_.WaitForKey(screen); }
+  void DiscardTypeAhead() override { inner_.DiscardTypeAhead(); }
+  TimeOfDay ReadClock() override { return inner_.ReadClock(); }
+  void SoundBell() override { inner_.SoundBell(); }
+  void Pause(std::chrono::milliseconds duration) override { inner_.Pause(duration); }
+  void PrinterWrite(std::uint8_t byte) override { inner_.PrinterWrite(byte); }
+  void Snapshot(const Screen& screen, Checkpoint checkpoint) override {
+    inner_.Snapshot(screen, checkpoint);
+  }
+  std::optional<Key> Attend(const Screen& screen) override {
+    if (!inner_.NeedsAttention()) {
+      return std::nullopt;
+    }
+    return inner_.Attend(screen);
+  }
+
+ protected:
+  Platform& Inner() { return inner_; }
+
+ private:
+  Platform& inner_;
+};
+
+}  // namespace twig

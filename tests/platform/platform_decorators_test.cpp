@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/recording_platform.hpp"
+#include "platform/replaying_platform.hpp"
+#include "support/scratch_folder.hpp"
+
+namespace twig {
+namespace {
+
+using testing::ReadFile;
+using testing::ScratchFolder;
+
+constexpr TimeOfDay kOwnClock{7, 0, 0, 0};
+constexpr TimeOfDay kNoon{12, 0, 0, 0};
+constexpr TimeOfDay kEvening{18, 30, 15, 5};
+constexpr TimeOfDay kLate{23, 59, 59, 99};
+
+// Keys from a list, a clock from a list, and a break key noticed between statements on request.
+class FakePlatform final : public Platform {
+ public:
+  std::vector<Key> keys;
+  std::vector<TimeOfDay> clock = {kOwnClock};
+  std::optional<Key> noticed;
+  int attend_calls = 0;
+
+  void Notice(Key key) {
+    noticed = key;
+    RequestAttention(true);
+  }
+
+  Key WaitForKey(const Screen& /*screen*/) override {
+    if (next_key_ == keys.size()) {
+      throw SessionEnd(SessionEnd::Reason::KeysExhausted);
+    }
+    return keys[next_key_++];
+  }
+  TimeOfDay ReadClock() override {
+    const TimeOfDay time = clock[next_reading_];
+    next_reading_ = std::min(next_reading_ + 1, clock.size() - 1);
+    return time;
+  }
+  std::optional<Key> Attend(const Screen& /*screen*/) override {
+    ++attend_calls;
+    RequestAttention(false);
+    return std::exchange(noticed, std::nullopt);
+  }
+  void DiscardTypeAhead() override {}
+  void SoundBell() override {}
+  void Pause(std::chrono::milliseconds /*duration*/) override {}
+  void PrinterWrite(std::uint8_t /*byte*/) override {}
+  void Snapshot(const Screen& /*screen*/, Checkpoint /*checkpoint*/) override {}
+
+ private:
+  std::size_t next_key_ = 0;
+  std::size_t next_reading_ = 0;
+};
+
+const Screen kScreen;
+
+TEST(RecordingPlatformTest, WritesKeysAndClockReadingsAsTheyHappen) {
+  ScratchFolder folder;
+  FakePlatform inner;
+  inner.keys = {{KeyCode::Character, 'a'}, {KeyCode::Enter}, {KeyCode::Character, '{'}};
+  inner.clock = {kNoon, kEvening};
+  std::ofstream file(folder / "record");
+  RecordingPlatform recording(inner, file);
+
+  EXPECT_EQ(recording.ReadClock(), kNoon);
+  EXPECT_EQ(recording.WaitForKey(kScreen).value, 'a');
+  // Every break check asks, and only the inner platform's own flag reaches its Attend.
+  EXPECT_TRUE(recording.NeedsAttention());
+  EXPECT_EQ(recording.Attend(kScreen), std::nullopt);
+  EXPECT_EQ(inner.attend_calls, 0);
+  inner.Notice({KeyCode::CtrlBreak});
+  EXPECT_EQ(recording.Attend(kScreen), Key{KeyCode::CtrlBreak});
+  EXPECT_EQ(inner.attend_calls, 1);
+  recording.WaitForKey(kScreen);
+  recording.ReadClock();
+  recording.ReadClock();
+  recording.WaitForKey(kScreen);
+  EXPECT_THROW(recording.WaitForKey(kScreen), SessionEnd);
+
+  // Read while the file is still open: nothing waits in a buffer.
+  EXPECT_EQ(ReadFile(folder / "record"),
+            "{Clock=12:00:00.00}a{Ctrl+Break}\n{Clock=18:30:15.05}{Clock=18:30:15.05}{{");
+}
+
+// Steps of a replay: 'k' takes a key by waiting, 'a' one noticed between statements, 'c' reads
+// the clock.
+struct ReplayCase {
+  const char* name;
+  std::vector<ClockSetting> settings;
+  std::string steps;
+  std::vector<TimeOfDay> readings;
+};
+
+TEST(ReplayingPlatformTest, GivesEachReadingTheSettingOfItsPlaceAmongTheKeys) {
+  const ReplayCase cases[] = {
+      {"one setting holds for every later reading", {{0, kNoon}}, "ckcc", {kNoon, kNoon, kNoon}},
+      {"two settings at one place go one per reading",
+       {{0, kNoon}, {2, kEvening}, {2, kLate}},
+       "ckkccc",
+       {kNoon, kEvening, kLate, kLate}},
+      {"before the first setting the inner clock answers", {{1, kNoon}}, "ckc", {kOwnClock, kNoon}},
+      {"a setting passed by is overtaken by a later one",
+       {{1, kNoon}, {2, kEvening}},
+       "kkkc",
+       {kEvening}},
+      {"keys noticed between statements count", {{1, kNoon}}, "cac", {kOwnClock, kNoon}},
+  };
+  for (const ReplayCase& c : cases) {
+    FakePlatform inner;
+    inner.keys.assign(8, {KeyCode::Enter});
+    ReplayingPlatform replaying(inner, c.settings);
+    std::vector<TimeOfDay> readings;
+    for (const char step : c.steps) {
+      if (step == 'k') {
+        replaying.WaitForKey(kScreen);
+      } else if (step == 'a') {
+        inner.Notice({KeyCode::CtrlNumLock});
+        ASSERT_TRUE(replaying.Attend(kScreen).has_value()) << c.name;
+      } else {
+        readings.push_back(replaying.ReadClock());
+      }
+    }
+    EXPECT_EQ(readings, c.readings) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace twig
