@@ -1,31 +1,24 @@
 #include "app/command_line.hpp"
 
-#include <functional>
 #include <map>
+
+#include "app/option_reader.hpp"
+#include "platform/time_of_day_text.hpp"
 
 namespace twig {
 
 namespace {
 
-int TwoDigits(std::string_view text, std::size_t at, int limit, std::string_view clock) {
-  const char high = text[at];
-  const char low = text[at + 1];
-  if (high < '0' || high > '9' || low < '0' || low > '9' || (high - '0') * 10 + (low - '0') > limit) {
-    throw UsageError("invalid clock '" + std::string(clock) + "': expected HH:MM:SS.CC");
-  }
-  return (high - '0') * 10 + (low - '0');
-}
-
-using OptionWithValue = std::function<void(CommandLine&, std::string_view)>;
-
-const std::map<std::string_view, OptionWithValue>& OptionsWithValues() {
-  static const std::map<std::string_view, OptionWithValue> options = {
+const std::map<std::string_view, OptionWithValue<CommandLine>>& OptionsWithValues() {
+  static const std::map<std::string_view, OptionWithValue<CommandLine>> options = {
       {"--clock", [](CommandLine& line, std::string_view v) { line.clock = ParseClock(v); }},
       {"--keys", [](CommandLine& line, std::string_view v) { line.keys = std::string(v); }},
       {"--keys-file", [](CommandLine& line, std::string_view v) { line.keys_file = v; }},
       {"--trace", [](CommandLine& line, std::string_view v) { line.trace_dir = v; }},
       {"--screenshot", [](CommandLine& line, std::string_view v) { line.screenshot = v; }},
       {"--screenshot-dir", [](CommandLine& line, std::string_view v) { line.screenshot_dir = v; }},
+      {"--record", [](CommandLine& line, std::string_view v) { line.record = v; }},
+      {"--lineage", [](CommandLine& line, std::string_view v) { line.lineage = v; }},
   };
   return options;
 }
@@ -47,38 +40,16 @@ void SetFlag(CommandLine& line, std::string_view option) {
 }  // namespace
 
 TimeOfDay ParseClock(std::string_view text) {
-  if (text.size() != 11 || text[2] != ':' || text[5] != ':' || text[8] != '.') {
+  const auto time = ParseTimeOfDay(text);
+  if (!time) {
     throw UsageError("invalid clock '" + std::string(text) + "': expected HH:MM:SS.CC");
   }
-  return {TwoDigits(text, 0, 23, text), TwoDigits(text, 3, 59, text), TwoDigits(text, 6, 59, text),
-          TwoDigits(text, 9, 99, text)};
+  return *time;
 }
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   CommandLine line;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string_view option = arguments[i];
-    std::optional<std::string_view> value;
-    if (const auto equals = option.find('='); option.starts_with("--") && equals != option.npos) {
-      value = option.substr(equals + 1);
-      option = option.substr(0, equals);
-    }
-    const auto found = OptionsWithValues().find(option);
-    if (found == OptionsWithValues().end()) {
-      if (value) {
-        throw UsageError("option '" + std::string(option) + "' takes no value");
-      }
-      SetFlag(line, option);
-      continue;
-    }
-    if (!value) {
-      if (i + 1 == arguments.size()) {
-        throw UsageError("option '" + std::string(option) + "' needs a value");
-      }
-      value = arguments[++i];
-    }
-    found->second(line, *value);
-  }
+  ReadOptions<CommandLine>(arguments, OptionsWithValues(), SetFlag, line);
   if (line.keys && line.keys_file) {
     throw UsageError("give either --keys or --keys-file, not both");
   }
@@ -87,6 +58,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
 
 std::string HelpText() {
   return R"(Usage: twiglings [OPTION]...
+       twiglings render [OPTION]...   (draw biomorphs into a picture; see render --help)
 Breed biomorphs: pick a parent from a brood of mutated offspring, generation after generation.
 
 With no options the program opens its window. Options:
@@ -94,7 +66,12 @@ With no options the program opens its window. Options:
                           --keys-file or, failing both, standard input
   --clock HH:MM:SS.CC     every reading of the time of day returns this time
   --keys TEXT             type these keys first (notation below)
-  --keys-file FILE        type the keys in FILE first ("-" reads standard input)
+  --keys-file FILE        type the keys in FILE first ("-" reads standard input); a file
+                          written by --record replays its session exactly
+  --record FILE           write every key of the session and every reading of the clock into
+                          FILE, in the key notation with {Clock=HH:MM:SS.CC} before the keys
+                          that follow each reading
+  --lineage FILE.csv      append one line per chosen parent: generation, individual, genes 1..9
   --trace DIR             write a snapshot DIR/NNNN.txt (and NNNN.pbm on the graphics screen)
                           whenever a prompt starts reading, the failure report waits, the run
                           ends, or the scripted keys run out
@@ -108,7 +85,8 @@ With no options the program opens its window. Options:
 Key notation: every character types itself; a newline is Enter; {Name} is a named key:
   {Enter} {Backspace} {Del} {Ins} {Home} {End} {Left} {Right} {Up} {Down} {Esc} {Tab}
   {Ctrl+Left} {Ctrl+Right} {Ctrl+End} {Ctrl+A}..{Ctrl+Z} {Ctrl+Break} {Ctrl+NumLock}
-  {Ctrl+PrintScreen} {F1}..{F12}; {{ is a literal {.
+  {Ctrl+PrintScreen} {F1}..{F12}; {{ is a literal {. {Clock=HH:MM:SS.CC} is no key: it sets
+  what the following readings of the clock return.
 
 Exit status: 0 normal end, 1 after a failure report (*Break* included), 2 usage error,
 3 the scripted keys ran out while a key was awaited (headless).

@@ -28,6 +28,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> screenshot_dir;
   bool aspect_corrected = false;
+  std::optional<std::filesystem::path> record;   // --record FILE: the keys and clock readings
+  std::optional<std::filesystem::path> lineage;  // --lineage FILE.csv: the chosen parents
 };
 
 // The arguments after the program name.

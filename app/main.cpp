@@ -1,20 +1,50 @@
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "app/command_line.hpp"
 #include "app/exit_status.hpp"
-#include "app/make_platform.hpp"
+#include "app/lineage_file.hpp"
+#include "app/output_file.hpp"
+#include "app/render_command.hpp"
 #include "app/session.hpp"
+#include "app/session_platform.hpp"
 
 namespace {
 
 int Run(const twig::CommandLine& line) {
+  // Every output is opened or tried before the run, so that a bad path stops it at once.
+  if (line.screenshot) {
+    twig::CheckWritable(*line.screenshot, "screenshot");
+  }
+  std::optional<twig::LineageFile> lineage;
+  if (line.lineage) {
+    lineage.emplace(*line.lineage);
+  }
   const twig::SessionOutputs outputs{
-      line.screenshot, line.aspect_corrected ? twig::AspectCorrected() : twig::PngOptions{}};
-  const auto platform = twig::MakePlatform(line);
-  return twig::RunSession(*platform, outputs);
+      line.screenshot, line.aspect_corrected ? twig::AspectCorrected() : twig::PngOptions{},
+      lineage ? &*lineage : nullptr};
+  twig::SessionPlatform platform(line);
+  return twig::RunSession(platform.Get(), outputs);
+}
+
+int RunCommand(std::span<const std::string_view> arguments) {
+  if (!arguments.empty() && arguments.front() == "render") {
+    return twig::RunRenderCommand(arguments.subspan(1));
+  }
+  const twig::CommandLine line = twig::ParseCommandLine(arguments);
+  if (line.help) {
+    std::fputs(twig::HelpText().c_str(), stdout);
+    return twig::kNormalEnd;
+  }
+  if (line.version) {
+    std::puts("twiglings 1.3.0");
+    return twig::kNormalEnd;
+  }
+  return Run(line);
 }
 
 }  // namespace
@@ -22,18 +52,13 @@ int Run(const twig::CommandLine& line) {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   try {
-    const twig::CommandLine line = twig::ParseCommandLine(arguments);
-    if (line.help) {
-      std::fputs(twig::HelpText().c_str(), stdout);
-      return twig::kNormalEnd;
-    }
-    if (line.version) {
-      std::puts("twiglings 1.3.0");
-      return twig::kNormalEnd;
-    }
-    return Run(line);
+    return RunCommand(arguments);
   } catch (const twig::UsageError& error) {
     std::fprintf(stderr, "twiglings: %s\n", error.what());
+    return twig::kUsageError;
+  } catch (const twig::RuntimeFailure& failure) {
+    // Only the picture tool gets here: a session reports its own failures on the screen.
+    std::fprintf(stderr, "twiglings: these genes cannot be drawn: %s\n", failure.what());
     return twig::kUsageError;
   } catch (const std::exception& error) {
     // A platform that cannot start or an output that cannot be written.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/gene_sets.hpp"
+#include "console/real_arithmetic.hpp"
+
+namespace twig {
+
+enum class PictureFormat : std::uint8_t { Png, Pbm, Svg };
+
+// What `twiglings render` is asked to draw and where to put it.
+struct RenderArguments {
+  bool help = false;
+  std::vector<GeneSet> gene_sets;
+  bool brood = false;        // the grid places of up to 16 gene sets
+  Single magnification = 1;  // otherwise one gene set in the magnified view
+  std::filesystem::path output;
+  PictureFormat format = PictureFormat::Png;  // from the output's extension
+  int scale = 1;                              // PNG only
+  bool aspect_corrected = false;              // PNG only
+};
+
+// The arguments after "render", accepted whole or refused with one UsageError.
+RenderArguments ParseRenderArguments(std::span<const std::string_view> arguments);
+
+std::string RenderHelpText();
+
+}  // namespace twig

@@ -1,0 +1,100 @@
+#include "app/render_command.hpp"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.hpp"
+#include "app/exit_status.hpp"
+#include "app/output_file.hpp"
+#include "app/render_arguments.hpp"
+#include "drawing/draw_brood.hpp"
+#include "drawing/magnification_fits.hpp"
+#include "drawing/show_magnified.hpp"
+#include "platform/headless/headless_platform.hpp"
+#include "platform/pbm_file.hpp"
+#include "platform/png_file.hpp"
+#include "platform/svg_file.hpp"
+
+namespace twig {
+
+namespace {
+
+constexpr Integer kMagnifiedIndividual = 1;
+
+GeneTable TableOf(const std::vector<GeneSet>& gene_sets) {
+  GeneTable genes;
+  for (std::size_t set = 0; set < gene_sets.size(); ++set) {
+    for (std::size_t gene = 0; gene < gene_sets[set].size(); ++gene) {
+      genes.Set(Integer(set + 1), Integer(gene + 1), gene_sets[set][gene]);
+    }
+  }
+  return genes;
+}
+
+PngOptions PngOptionsOf(const RenderArguments& arguments) {
+  PngOptions options = arguments.aspect_corrected ? AspectCorrected() : PngOptions{};
+  options.scale_x *= arguments.scale;
+  options.scale_y *= arguments.scale;
+  return options;
+}
+
+void WritePicture(const RenderArguments& arguments, const Screen& screen,
+                  const std::vector<DrawnLine>& lines) {
+  switch (arguments.format) {
+    case PictureFormat::Png:
+      WritePng(arguments.output, RenderScreen(screen), PngOptionsOf(arguments));
+      break;
+    case PictureFormat::Pbm:
+      WritePbm(arguments.output, screen);
+      break;
+    case PictureFormat::Svg:
+      WriteSvg(arguments.output, lines);
+      break;
+  }
+}
+
+// The screen as the dialogue leaves it after drawing, before any text is written over it. No key
+// is ever waited for: the drawing asks nothing.
+void DrawAndWrite(const RenderArguments& arguments, const GeneTable& genes) {
+  HeadlessPlatform platform({}, std::nullopt, std::nullopt);
+  Console console(platform);
+  std::vector<DrawnLine> lines;
+  if (arguments.format == PictureFormat::Svg) {
+    console.SetLineObserver([&lines](const DrawnLine& line) { lines.push_back(line); });
+  }
+  console.EnterGraphicsMode();
+  BranchTable table;
+  if (arguments.brood) {
+    DrawBrood(console, table, genes, Integer(arguments.gene_sets.size()));
+  } else {
+    DrawMagnified(console, table, genes, kMagnifiedIndividual, arguments.magnification);
+  }
+  WritePicture(arguments, console.GetScreen(), lines);
+}
+
+std::string MagnificationText(Single magnification) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(magnification));
+  return text;
+}
+
+}  // namespace
+
+int RunRenderCommand(std::span<const std::string_view> arguments) {
+  const RenderArguments parsed = ParseRenderArguments(arguments);
+  if (parsed.help) {
+    std::fputs(RenderHelpText().c_str(), stdout);
+    return kNormalEnd;
+  }
+  const GeneTable genes = TableOf(parsed.gene_sets);
+  if (!parsed.brood && !MagnificationFits(genes, kMagnifiedIndividual, parsed.magnification)) {
+    throw UsageError("magnification " + MagnificationText(parsed.magnification) +
+                     " takes these genes beyond the 16-bit coordinates");
+  }
+  CheckWritable(parsed.output, "output file");
+  DrawAndWrite(parsed, genes);
+  return kNormalEnd;
+}
+
+}  // namespace twig
