@@ -8,9 +8,6 @@ namespace twig {
 
 namespace {
 
-constexpr std::uint8_t kGraphicsInk = 0xFF;
-constexpr std::uint8_t kTextInk = 0xAA;
-
 std::vector<std::uint8_t> BitmapOf(const Screen& screen) {
   const std::uint8_t* first = screen.PixelRow(0);
   return {first, first + Screen::kBytesPerRow * Screen::kHeight};
@@ -32,12 +29,16 @@ std::vector<std::uint8_t> GlyphsOf(const Screen& screen) {
 
 }  // namespace
 
+std::uint8_t InkOf(const Screen& screen) {
+  return screen.Mode() == ScreenMode::Graphics ? 0xFF : 0xAA;
+}
+
 std::vector<std::uint8_t> PackedPixelsOn(const Screen& screen) {
   return screen.Mode() == ScreenMode::Graphics ? BitmapOf(screen) : GlyphsOf(screen);
 }
 
 ScreenImage RenderScreen(const Screen& screen) {
-  const std::uint8_t ink = screen.Mode() == ScreenMode::Graphics ? kGraphicsInk : kTextInk;
+  const std::uint8_t ink = InkOf(screen);
   const std::vector<std::uint8_t> packed = PackedPixelsOn(screen);
   ScreenImage image;
   image.grey.resize(static_cast<std::size_t>(ScreenImage::kWidth) * ScreenImage::kHeight);

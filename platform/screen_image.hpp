@@ -14,6 +14,9 @@ struct ScreenImage {
   std::vector<std::uint8_t> grey;  // kWidth * kHeight levels, 0 black .. 255 white
 };
 
+// The grey of a lit pixel: light grey on the text screen, white on the graphics screen.
+std::uint8_t InkOf(const Screen& screen);
+
 // Which pixels are lit, packed as the screen's own bitmap (eight to a byte, leftmost in the top
 // bit). The text screen keeps no bitmap, so its cells are drawn with the 8 × 8 glyphs.
 std::vector<std::uint8_t> PackedPixelsOn(const Screen& screen);

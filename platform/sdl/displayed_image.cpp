@@ -6,9 +6,6 @@ namespace twig {
 
 namespace {
 
-constexpr std::uint8_t kGraphicsInk = 0xFF;
-constexpr std::uint8_t kTextInk = 0xAA;
-
 // How many of the cell's pixel rows, counted from its bottom, the cursor inverts.
 int CursorRows(const Screen& screen) {
   switch (screen.Shape()) {
@@ -27,7 +24,7 @@ int CursorRows(const Screen& screen) {
 ScreenImage DisplayedImage(const Screen& screen) {
   ScreenImage image = RenderScreen(screen);
   const int rows = CursorRows(screen);
-  const std::uint8_t ink = screen.Mode() == ScreenMode::Graphics ? kGraphicsInk : kTextInk;
+  const std::uint8_t ink = InkOf(screen);
   // Past the end of a row the cursor stands in the last column.
   const CursorPlace place = screen.Cursor();
   const int left = (std::min(place.column, Screen::kColumns) - 1) * Screen::kCellSize;
