@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "app/scripted_keys.hpp"
 #include "platform/headless/headless_platform.hpp"
 #if TWIGLINGS_HAS_WINDOW
 #include "platform/sdl/window_platform.hpp"
@@ -13,14 +12,14 @@ namespace twig {
 namespace {
 
 #if TWIGLINGS_HAS_WINDOW
-std::unique_ptr<Platform> MakeWindowPlatform(const CommandLine& line,
+std::unique_ptr<Platform> MakeWindowPlatform(const CommandLine& line, std::vector<Key> keys,
                                              std::optional<TraceWriter> trace) {
-  return OpenWindowPlatform({LoadScriptedKeys(line), line.clock, std::move(trace),
+  return OpenWindowPlatform({std::move(keys), line.clock, std::move(trace),
                              line.screenshot_dir.value_or("."),
                              line.aspect_corrected ? AspectCorrected() : PngOptions{}});
 }
 #else
-std::unique_ptr<Platform> MakeWindowPlatform(const CommandLine& /*line*/,
+std::unique_ptr<Platform> MakeWindowPlatform(const CommandLine& /*line*/, std::vector<Key> /*keys*/,
                                              std::optional<TraceWriter> /*trace*/) {
   throw std::runtime_error("this build has no window; use --headless to run without one");
 }
@@ -28,15 +27,15 @@ std::unique_ptr<Platform> MakeWindowPlatform(const CommandLine& /*line*/,
 
 }  // namespace
 
-std::unique_ptr<Platform> MakePlatform(const CommandLine& line) {
+std::unique_ptr<Platform> MakePlatform(const CommandLine& line, std::vector<Key> scripted_keys) {
   std::optional<TraceWriter> trace;
   if (line.trace_dir) {
     trace.emplace(*line.trace_dir);
   }
   if (!line.headless) {
-    return MakeWindowPlatform(line, std::move(trace));
+    return MakeWindowPlatform(line, std::move(scripted_keys), std::move(trace));
   }
-  return std::make_unique<HeadlessPlatform>(LoadScriptedKeys(line), line.clock, std::move(trace));
+  return std::make_unique<HeadlessPlatform>(std::move(scripted_keys), line.clock, std::move(trace));
 }
 
 }  // namespace twig

@@ -2,10 +2,10 @@
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
 #include "platform/key_script.hpp"
+#include "platform/recorded_session.hpp"
 
 namespace twig {
 
@@ -36,9 +36,9 @@ std::string ReadScriptText(const CommandLine& line) {
 
 }  // namespace
 
-std::vector<Key> LoadScriptedKeys(const CommandLine& line) {
+RecordedSession LoadScript(const CommandLine& line) {
   try {
-    return ParseKeyScript(ReadScriptText(line));
+    return ParseRecordedSession(ReadScriptText(line));
   } catch (const KeyScriptError& error) {
     throw UsageError(std::string("bad key script: ") + error.what());
   }

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "app/command_line.hpp"
-#include "platform/platform.hpp"
+#include "platform/recorded_session.hpp"
 
 namespace twig {
 
-// The keys typed before the keyboard takes over: --keys, --keys-file, or, headless with neither,
-// standard input. A script that cannot be read or parsed is a usage error.
-std::vector<Key> LoadScriptedKeys(const CommandLine& line);
+// The keys typed before the keyboard takes over, with the clock readings a recording gives back:
+// --keys, --keys-file, or, headless with neither, standard input. A script that cannot be read or
+// parsed is a usage error.
+RecordedSession LoadScript(const CommandLine& line);
 
 }  // namespace twig
