@@ -1,4 +1,5 @@
 #include "app/session_platform.hpp"
+
 #include "app/make_platform.hpp"
 #include "app/output_file.hpp"
 #include "app/scripted_keys.hpp"
