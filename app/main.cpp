@@ -12,6 +12,8 @@
 #include "app/render_command.hpp"
 #include "app/session.hpp"
 #include "app/session_platform.hpp"
+#include "platform/png_file.hpp"
+#include "platform/screen_image.hpp"
 
 namespace {
 
@@ -24,9 +26,14 @@ int Run(const twig::CommandLine& line) {
   if (line.lineage) {
     lineage.emplace(*line.lineage);
   }
-  const twig::SessionOutputs outputs{
-      line.screenshot, line.aspect_corrected ? twig::AspectCorrected() : twig::PngOptions{},
-      lineage ? &*lineage : nullptr};
+  twig::SessionOutputs outputs{{}, lineage ? &*lineage : nullptr};
+  if (line.screenshot) {
+    const twig::PngOptions png =
+        line.aspect_corrected ? twig::AspectCorrected() : twig::PngOptions{};
+    outputs.last_screen = [path = *line.screenshot, png](const twig::Screen& screen) {
+      twig::WritePng(path, twig::RenderScreen(screen), png);
+    };
+  }
   twig::SessionPlatform platform(line);
   return twig::RunSession(platform.Get(), outputs);
 }

@@ -3,15 +3,14 @@
 #include "app/exit_status.hpp"
 #include "breeding/main_module.hpp"
 #include "console/console.hpp"
-#include "platform/screen_image.hpp"
 
 namespace twig {
 
 namespace {
 
-void SaveScreenshot(const Console& console, const SessionOutputs& outputs) {
-  if (outputs.screenshot) {
-    WritePng(*outputs.screenshot, RenderScreen(console.GetScreen()), outputs.png);
+void KeepLastScreen(const Console& console, const SessionOutputs& outputs) {
+  if (outputs.last_screen) {
+    outputs.last_screen(console.GetScreen());
   }
 }
 
@@ -29,10 +28,10 @@ int RunSession(Platform& platform, const SessionOutputs& outputs) {
       console.ReportFailure(failure);
     }
   } catch (const SessionEnd& end) {
-    SaveScreenshot(console, outputs);
+    KeepLastScreen(console, outputs);
     return end.WhyEnded() == SessionEnd::Reason::KeysExhausted ? kKeysExhausted : kNormalEnd;
   }
-  SaveScreenshot(console, outputs);
+  KeepLastScreen(console, outputs);
   console.SwitchBackToTextScreen();
   return status;
 }

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
+#include <functional>
 
 #include "breeding/parent_choice_listener.hpp"
 #include "platform/platform.hpp"
-#include "platform/png_file.hpp"
 
 namespace twig {
 
 struct SessionOutputs {
-  std::optional<std::filesystem::path> screenshot;  // the screen as it last stood
-  PngOptions png;
+  // Given the screen as it last stood, before the switch back (the --screenshot).
+  std::function<void(const Screen&)> last_screen;
   ParentChoiceListener* lineage = nullptr;
 };
 

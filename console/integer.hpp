@@ -4,7 +4,6 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
-#include <source_location>
 #include <utility>
 
 #include "console/runtime_failure.hpp"
@@ -14,6 +13,15 @@ namespace twig {
 // The system's integer: 16-bit two's complement whose every operation is checked. A result outside
 // -32768..32767 raises "Overflow" before anything is stored; nothing ever wraps around.
 class Integer {
+  // Defined before any use, so that every constant of the type is a constant expression.
+  template <std::integral Wide>
+  static constexpr std::int16_t Narrow(Wide value, const SourcePlace& where) {
+    if (std::cmp_less(value, kMin) || std::cmp_greater(value, kMax)) {
+      throw RuntimeFailure(FailureKind::Overflow, where);
+    }
+    return static_cast<std::int16_t>(value);
+  }
+
  public:
   static constexpr long long kMin = std::numeric_limits<std::int16_t>::min();
   static constexpr long long kMax = std::numeric_limits<std::int16_t>::max();
@@ -23,7 +31,7 @@ class Integer {
   // expressions).
   template <std::integral Wide>
   constexpr Integer(Wide value,  // NOLINT(google-explicit-constructor): literals read best
-                    std::source_location where = std::source_location::current())
+                    SourcePlace where = SourcePlace::Here())
       : value_(Narrow(value, where)) {}
 
   // A real becomes an integer only through RoundToInteger.
@@ -47,14 +55,6 @@ class Integer {
 
  private:
   constexpr long long Wide() const { return value_; }
-
-  template <std::integral Wide>
-  static constexpr std::int16_t Narrow(Wide value, const std::source_location& where) {
-    if (std::cmp_less(value, kMin) || std::cmp_greater(value, kMax)) {
-      throw RuntimeFailure(FailureKind::Overflow, where);
-    }
-    return static_cast<std::int16_t>(value);
-  }
 
   std::int16_t value_ = 0;
 };

@@ -20,9 +20,9 @@ std::string_view FailureMessage(FailureKind kind) {
   return "Overflow";
 }
 
-FailureLocation FailureLocation::Of(const std::source_location& where) {
+FailureLocation FailureLocation::Of(const SourcePlace& where) {
   // The segment names the source file (a 16-bit FNV-1a fold of its base name), the offset the line.
-  std::string_view file = where.file_name();
+  std::string_view file = where.file;
   if (auto slash = file.find_last_of('/'); slash != std::string_view::npos) {
     file.remove_prefix(slash + 1);
   }
@@ -31,7 +31,7 @@ FailureLocation FailureLocation::Of(const std::source_location& where) {
     hash = (hash ^ c) * 16777619u;
   }
   return {static_cast<std::uint16_t>((hash >> 16) ^ (hash & 0xFFFFu)),
-          static_cast<std::uint16_t>(where.line())};
+          static_cast<std::uint16_t>(where.line)};
 }
 
 std::string FailureLocation::ToText() const {
@@ -40,7 +40,7 @@ std::string FailureLocation::ToText() const {
   return text;
 }
 
-RuntimeFailure::RuntimeFailure(FailureKind kind, std::source_location where)
+RuntimeFailure::RuntimeFailure(FailureKind kind, SourcePlace where)
     : std::runtime_error(std::string(FailureMessage(kind))),
       kind_(kind),
       location_(FailureLocation::Of(where)) {}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,12 +18,25 @@ enum class FailureKind : std::uint8_t {
 // The text the failure report shows for a kind, e.g. "Overflow" or "*Break*".
 std::string_view FailureMessage(FailureKind kind);
 
+// A place in the source: the file and line of the call that takes it as a default argument.
+// The compilers' builtins stand in for std::source_location, which not every toolchain we build
+// with provides.
+struct SourcePlace {
+  const char* file = "";
+  unsigned line = 0;
+
+  static constexpr SourcePlace Here(const char* file = __builtin_FILE(),
+                                    unsigned line = __builtin_LINE()) {
+    return {file, line};
+  }
+};
+
 // Where a failure was raised, shown in the report as two 4-digit hexadecimal groups.
 struct FailureLocation {
   std::uint16_t segment = 0;
   std::uint16_t offset = 0;
 
-  static FailureLocation Of(const std::source_location& where);
+  static FailureLocation Of(const SourcePlace& where);
   std::string ToText() const;  // "SSSS:OOOO"
 };
 
@@ -32,8 +44,7 @@ struct FailureLocation {
 // report. Nothing else catches it.
 class RuntimeFailure : public std::runtime_error {
  public:
-  explicit RuntimeFailure(FailureKind kind,
-                          std::source_location where = std::source_location::current());
+  explicit RuntimeFailure(FailureKind kind, SourcePlace where = SourcePlace::Here());
 
   FailureKind Kind() const { return kind_; }
   FailureLocation Location() const { return location_; }

@@ -4,26 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "breeding/main_module.hpp"
+#include "app/session.hpp"
 #include "console/console.hpp"
 #include "platform/key_script.hpp"
 #include "web/page_bridge.hpp"
 #include "web/web_platform.hpp"
 
 namespace {
-
-// One run of the program, as the desktop runs it; the page writes no files, so there is no
-// screenshot or lineage to save at the end.
-void RunOnce(twig::Platform& platform) {
-  twig::Console console(platform);
-  try {
-    twig::RunMainModule(console, nullptr);
-    console.MarkNormalEnd();
-  } catch (const twig::RuntimeFailure& failure) {
-    console.ReportFailure(failure);
-  }
-  console.SwitchBackToTextScreen();
-}
 
 // Where the desktop program would give the machine back, the page has nothing to return to.
 void OfferToStartAgain(twig::Platform& platform) {
@@ -60,7 +47,7 @@ int main() {
     for (;;) {
       twig::WebPlatform platform(std::exchange(scripted, {}), clock,
                                  std::exchange(trace, std::nullopt));
-      RunOnce(platform);
+      twig::RunSession(platform, {});
       OfferToStartAgain(platform);
     }
   } catch (const std::exception& error) {

@@ -65,9 +65,12 @@ TEST(FailureReportTest, TypedAheadKeysDoNotAnswerTheRequestButTheScriptDoes) {
 }
 
 TEST(FailureLocationTest, NamesTheFailingPlaceInTwoHexGroups) {
-  const auto here = std::source_location::current();
+  const SourcePlace here = SourcePlace::Here();
   const FailureLocation location = FailureLocation::Of(here);
-  EXPECT_EQ(location.offset, here.line());
+  EXPECT_EQ(location.offset, here.line);
+  EXPECT_EQ(here.line, static_cast<unsigned>(__LINE__ - 3));
+  const RuntimeFailure raised(FailureKind::Overflow);
+  EXPECT_EQ(raised.Location().offset, __LINE__ - 1);  // the place that raised it
   EXPECT_EQ(location.ToText().size(), 9u);
   EXPECT_EQ(location.ToText()[4], ':');
   EXPECT_NE(FailureLocation::Of(here).ToText(), FailureLocation{}.ToText());
