@@ -15,7 +15,8 @@ constexpr std::string_view kModuleName = "TWIGLG  ";
 void Console::ReportFailure(const RuntimeFailure& failure) {
   screen_.SetShape(CursorShape::Hidden);
   if (failure.Kind() == FailureKind::Break) {
-    output_.WriteReportText(FailureMessage(FailureKind::Break));
+    // Written at the cursor like any text, so past the end of a row it starts an ordinary line.
+    output_.WriteRaw(FailureMessage(FailureKind::Break));
   } else {
     output_.ReportNewLine();
     output_.WriteReportText(FailureMessage(failure.Kind()));

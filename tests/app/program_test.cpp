@@ -137,6 +137,9 @@ TEST_F(ProgramTest, PrintScreenCopiesConsoleTextToStandardOutputUntilPressedAgai
   EXPECT_EQ(Out(),
             "n\nThe default initial values are:\n6,2,8,1,2,135,90,10\n\n"
             "Do you want these or a random selection ? ");
+  // The key that ends a pause is still watched.
+  EXPECT_EQ(Run("--headless --keys 'n{Ctrl+NumLock}{Ctrl+PrintScreen}\n'"), 3);
+  EXPECT_EQ(Out().substr(0, 33), "n\nThe default initial values are:");
 }
 
 TEST_F(ProgramTest, ScreenshotIsWrittenAtTheEnd) {

@@ -64,6 +64,21 @@ TEST(FailureReportTest, TypedAheadKeysDoNotAnswerTheRequestButTheScriptDoes) {
   EXPECT_EQ(harness.Row(2), "Hit any key to return to system");
 }
 
+TEST(FailureReportTest, BreakPastTheEndOfTheBottomRowStartsAnOrdinaryLine) {
+  ConsoleHarness harness(std::string(78, 'x') + "{Ctrl+C}x");
+  harness.console.Locate(24, 1);
+  try {
+    harness.console.PromptLine("");
+    FAIL();
+  } catch (const RuntimeFailure& failure) {
+    harness.console.ReportFailure(failure);
+  }
+  // The window scrolled for "*Break*"; the new line after the key scrolled the whole screen.
+  EXPECT_EQ(harness.Row(22), "? " + std::string(78, 'x'));
+  EXPECT_EQ(harness.Row(23), "*Break*");
+  EXPECT_EQ(harness.Row(24), "Hit any key to return to system");
+}
+
 TEST(FailureLocationTest, NamesTheFailingPlaceInTwoHexGroups) {
   const SourcePlace here = SourcePlace::Here();
   const FailureLocation location = FailureLocation::Of(here);

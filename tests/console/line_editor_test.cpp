@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LineEditorTest, PauseKeyWaitsForAKeyOtherThanInsAndDiscardsIt) {
   EXPECT_EQ(Edit("a{Ctrl+NumLock}{Ins}{Ctrl+NumLock}zb"), "ab");
   EXPECT_EQ(Edit("a{Ctrl+PrintScreen}b{Ctrl+PrintScreen}"), "ab");
+  EXPECT_EQ(Edit("a{Ctrl+NumLock}{Ctrl+PrintScreen}b"), "ab");
 }
 
 TEST(LineEditorTest, FullLineRefusesMoreCharactersWithTheBell) {
