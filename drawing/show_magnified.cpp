@@ -39,8 +39,10 @@ void DrawMagnified(Console& console, BranchTable& table, const GeneTable& genes,
   console.DrawLine(kMagnifiedBase.x, kMagnifiedBase.y,
                    RealPoint{static_cast<Single>(ToReal(kMagnifiedBase.x)), StoreSingle(stem_top)});
 
+  // Row 2 starts at the stem's top rounded once, then takes the scaled length.
+  const Point tree_base{kMagnifiedBase.x, RoundToInteger(stem_top)};
   const Integer length = RoundToInteger(ToReal(BranchLengthRule(genes, individual)) * m);
-  GrowTree(console, table, genes, individual, {kMagnifiedBase.x, RoundToInteger(stem_top)}, length);
+  GrowTree(console, table, genes, individual, tree_base, length);
 }
 
 }  // namespace twig
