@@ -19,6 +19,7 @@ void ChooseParent(Console& console, GeneTable& genes, Integer n, ParentChoiceLis
     return;
   }
   for (Integer row = 1; row <= GeneTable::kRows; ++row) {
+    console.BreakCheck();
     for (Integer gene = 1; gene <= 8; ++gene) {
       genes.Set(row, gene, genes.Get(chosen, gene));
     }

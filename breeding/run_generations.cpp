@@ -19,6 +19,7 @@ void RunGenerations(Console& console, GeneTable& genes, BranchTable& table, std:
   console.ClearScreen();
 
   do {
+    console.BreakCheck();
     Mutate(console, genes, n);
     DrawBrood(console, table, genes, n);
     RunViewingLoop(console, table, genes, n, answer);

@@ -55,6 +55,7 @@ std::array<std::string, 21> Banner() {
 void ShowTitle(Console& console) {
   console.ClearScreen();
   for (const std::string& row : Banner()) {
+    console.BreakCheck();
     console.PrintText(row, true);
   }
 }

@@ -9,6 +9,7 @@ namespace twig {
 namespace {
 
 void ListGenes(Console& console, const GeneTable& genes, Integer individual) {
+  console.BreakCheck();
   console.Locate(12, 1);
   console.PrintText("Biomorph gene values:", true);
   for (Integer gene = 1; gene <= 8; ++gene) {
