@@ -109,36 +109,109 @@ bool ClipToScreen(Point& first, Point& second) {
   }
 }
 
-// Calls plot(j, floor((4 × minor × j + 3 × major) / (4 × major))) for j = 0..major, for
-// 0 ≤ minor ≤ major and major > 0, keeping the remainder instead of dividing: the minor step is
-// taken once the exact line is a quarter of a pixel past the current row or column.
-template <typename Plot>
-void WalkMajorAxis(int major, int minor, Plot plot) {
-  const int whole = 4 * major;
-  int remainder = 3 * major;
-  int minor_offset = 0;
-  for (int j = 0; j <= major; ++j) {
-    plot(j, minor_offset);
-    remainder += 4 * minor;
-    if (remainder >= whole) {
-      remainder -= whole;
-      ++minor_offset;
+// Clipped coordinates are never negative; saying so spares SetPixel's division and remainder by
+// 8 their fix-ups for negative values, in the innermost loop of every picture.
+template <bool kOn>
+void Plot(Screen& screen, int x, int y) {
+  if (x < 0 || y < 0) {
+    __builtin_unreachable();
+  }
+  screen.SetPixel(x, y, kOn);
+}
+
+// A walk along a line, pixel by pixel, from the end point with the smaller x. Step j sets the
+// pixel j along the major axis and floor((4 × minor × j + 3 × major) / (4 × major)) along the
+// other, for 0 ≤ minor ≤ major and major > 0: the minor coordinate moves once the exact line is a
+// quarter of a pixel past it. The remainder is kept instead of dividing.
+template <bool kAlongX>
+class LineWalk {
+ public:
+  LineWalk(int start_x, int start_y, int major, int minor, int y_step)
+      : whole_(4 * major),
+        step_(4 * minor),
+        y_step_(y_step),
+        remainder_(3 * major),
+        x_(start_x),
+        y_(start_y) {}
+
+  // The walk as it stands at step j.
+  LineWalk(int start_x, int start_y, int major, int minor, int y_step, int j)
+      : LineWalk(start_x, start_y, major, minor, y_step) {
+    const int sum = remainder_ + step_ * j;
+    const int offset = sum / whole_;
+    remainder_ = sum % whole_;
+    x_ += kAlongX ? j : offset;
+    y_ += y_step * (kAlongX ? offset : j);
+  }
+
+  int X() const { return x_; }
+  int Y() const { return y_; }
+
+  void Advance() {
+    kAlongX ? ++x_ : y_ += y_step_;
+    remainder_ += step_;
+    if (remainder_ >= whole_) {
+      remainder_ -= whole_;
+      kAlongX ? y_ += y_step_ : ++x_;
     }
+  }
+
+ private:
+  int whole_;
+  int step_;
+  int y_step_;
+  int remainder_;
+  int x_;
+  int y_;
+};
+
+// Neighbouring pixels share a byte, and each write of a byte waits for the one before it, so a
+// long line is walked in two halves side by side, keeping two such waits in flight. The pixels of
+// one line all get the same colour, so the order in which they are set changes nothing.
+constexpr int kShortestSplitLine = 24;
+
+template <bool kOn, bool kAlongX>
+void Walk(Screen& screen, int start_x, int start_y, int major, int minor, int y_step) {
+  LineWalk<kAlongX> first(start_x, start_y, major, minor, y_step);
+  if (major < kShortestSplitLine) {
+    for (int j = 0; j <= major; ++j) {
+      Plot<kOn>(screen, first.X(), first.Y());
+      first.Advance();
+    }
+    return;
+  }
+  const int half = (major + 1) / 2;
+  LineWalk<kAlongX> second(start_x, start_y, major, minor, y_step, half);
+  for (int j = 0; j < half; ++j) {
+    Plot<kOn>(screen, first.X(), first.Y());
+    Plot<kOn>(screen, second.X(), second.Y());
+    first.Advance();
+    second.Advance();
+  }
+  if (2 * half == major) {
+    Plot<kOn>(screen, second.X(), second.Y());
   }
 }
 
-void DrawRun(Screen& screen, int x1, int x2, int y, bool on) {
+template <bool kOn>
+void DrawRun(Screen& screen, int x1, int x2, int y) {
   const auto [from, to] = std::minmax(x1, x2);
-  for (int x = from; x <= to; ++x) {
-    screen.SetPixel(x, y, on);
+  const int half = (to - from + 1) / 2;
+  for (int x = from; x < from + half; ++x) {
+    Plot<kOn>(screen, x, y);
+    Plot<kOn>(screen, x + half, y);
+  }
+  if (2 * half < to - from + 1) {
+    Plot<kOn>(screen, to, y);
   }
 }
 
 // Both points lie on the screen, so every pixel between them does too.
-void DrawOnScreen(Screen& screen, Point first, Point second, bool on) {
+template <bool kOn>
+void DrawOnScreen(Screen& screen, Point first, Point second) {
   if (first.y == second.y) {
-    DrawRun(screen, static_cast<int>(first.x), static_cast<int>(second.x),
-            static_cast<int>(first.y), on);
+    DrawRun<kOn>(screen, static_cast<int>(first.x), static_cast<int>(second.x),
+                 static_cast<int>(first.y));
     return;
   }
   const auto [start, end] =
@@ -149,20 +222,13 @@ void DrawOnScreen(Screen& screen, Point first, Point second, bool on) {
   const int dy = static_cast<int>(std::abs(end.y - start.y));
   const int y_step = end.y > start.y ? 1 : -1;
   if (dy < dx) {
-    WalkMajorAxis(dx, dy, [&](int j, int offset) {
-      screen.SetPixel(start_x + j, start_y + y_step * offset, on);
-    });
+    Walk<kOn, true>(screen, start_x, start_y, dx, dy, y_step);
   } else {
-    WalkMajorAxis(dy, dx, [&](int j, int offset) {
-      screen.SetPixel(start_x + offset, start_y + y_step * j, on);
-    });
+    Walk<kOn, false>(screen, start_x, start_y, dy, dx, y_step);
   }
 }
 
-bool DrawsOn(std::optional<Integer> colour) {
-  constexpr Integer kForeground = 1;
-  return (colour.value_or(kForeground).Value() & 0xFF) != 0;
-}
+bool DrawsOn(std::optional<Integer> colour) { return !colour || (colour->Value() & 0xFF) != 0; }
 
 }  // namespace
 
@@ -171,7 +237,11 @@ void DrawLine(Screen& screen, Integer x1, Integer y1, Integer x2, Integer y2,
   Point first{x1.Value(), y1.Value()};
   Point second{x2.Value(), y2.Value()};
   if (ClipToScreen(first, second)) {
-    DrawOnScreen(screen, first, second, DrawsOn(colour));
+    if (DrawsOn(colour)) {
+      DrawOnScreen<true>(screen, first, second);
+    } else {
+      DrawOnScreen<false>(screen, first, second);
+    }
   }
 }
 

@@ -1,20 +1,20 @@
 #include "drawing/draw_branch_pair.hpp"
 
-#include "drawing/branch_end.hpp"
+#include <optional>
 
 namespace twig {
 
 namespace {
 
-constexpr Integer kBranchColour{15};
+// Held as the optional that DrawLine takes, so that each call passes it in one piece.
+constexpr std::optional<Integer> kBranchColour{15};
 
 }  // namespace
 
-void DrawBranchPair(Console& console, const BranchTable& table, Integer centre_x, Integer row) {
+void DrawBranchPair(Console& console, const BranchTable& table, Integer centre_x, Integer row,
+                    Point end) {
   const Integer x = table.Get(row, BranchColumn::X);
   const Integer y = table.Get(row, BranchColumn::Y);
-  const Point end =
-      BranchEnd(x, y, table.Get(row, BranchColumn::Length), table.Get(row, BranchColumn::Angle));
   console.DrawLine(x, y, end.x, end.y, kBranchColour);
   const Integer mirrored_end_x = centre_x.Doubled() - end.x;
   const Integer mirrored_x = centre_x.Doubled() - x;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "console/console.hpp"
+#include "drawing/branch_end.hpp"
 #include "drawing/branch_table.hpp"
 
 namespace twig {
 
 // Draws the branch of a table row and then its mirror image about the vertical line x = centre.
-void DrawBranchPair(Console& console, const BranchTable& table, Integer centre_x, Integer row);
+// The caller hands over the row's BranchEnd: the growth loop works it out anyway to place the
+// children, and once per branch is enough.
+void DrawBranchPair(Console& console, const BranchTable& table, Integer centre_x, Integer row,
+                    Point end);
 
 }  // namespace twig
