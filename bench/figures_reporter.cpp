@@ -1,0 +1,130 @@
+#include "bench/figures_reporter.hpp"
+
+#include <cstdio>
+#include <string_view>
+#include <utility>
+
+namespace twig::bench {
+
+namespace {
+
+constexpr std::string_view kBroodPrefix = "Brood/";
+
+struct Ratio {
+  const char* label;
+  const char* numerator;
+  const char* denominator;
+  double target;
+};
+
+constexpr Ratio kLineRatios[] = {
+    {"DrawLine ours / floor", "DrawLineOurs", "DrawLineFloor", 2.0},
+    {"DrawLine ours / cairo", "DrawLineOurs", "DrawLineCairo", 0.25},
+};
+
+constexpr double kMostBroodSeconds = 1e-3;
+constexpr double kMostBreakCheckShare = 0.05;
+
+double CounterValue(const benchmark::BenchmarkReporter::Run& run, const char* name) {
+  const auto counter = run.counters.find(name);
+  return counter == run.counters.end() ? 0 : counter->second.value;
+}
+
+const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
+
+}  // namespace
+
+void FiguresReporter::ReportRuns(const std::vector<Run>& reports) {
+  ConsoleReporter::ReportRuns(reports);
+  for (const Run& run : reports) {
+    const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+    if (run.error_occurred || run.iterations == 0 ||
+        (run.run_type == Run::RT_Aggregate && !median)) {
+      continue;
+    }
+    // The median of repeated runs is reported after them and so replaces them.
+    figures_[run.run_name.str()] = {run.real_accumulated_time / static_cast<double>(run.iterations),
+                                    CounterValue(run, "lines"), CounterValue(run, "pixels"),
+                                    CounterValue(run, "checks")};
+  }
+}
+
+void FiguresReporter::Finalize() {
+  ConsoleReporter::Finalize();
+  std::printf("\n| Figure | Value | Target |\n|---|---|---|\n");
+  PrintBroods();
+  PrintRatios();
+  PrintTargets();
+  std::fflush(stdout);
+}
+
+const FiguresReporter::Figure* FiguresReporter::Find(const std::string& name) const {
+  const auto figure = figures_.find(name);
+  return figure == figures_.end() ? nullptr : &figure->second;
+}
+
+void FiguresReporter::PrintBroods() const {
+  // What setting the brood's pixels alone takes at the floor's rate: no drawing can beat it.
+  const Figure* floor = Find("DrawLineFloor");
+  for (const auto& [name, figure] : figures_) {
+    if (!name.starts_with(kBroodPrefix)) {
+      continue;
+    }
+    std::printf("| Brood of 16 at Iterations 10, %s | %.0f µs, %.1f M lines/s, %.0f M pixels/s",
+                name.substr(kBroodPrefix.size()).c_str(), figure.seconds * 1e6,
+                figure.lines_per_second / 1e6, figure.pixels_per_second / 1e6);
+    if (floor != nullptr && floor->pixels_per_second > 0) {
+      std::printf(", its pixels alone %.0f µs",
+                  figure.pixels_per_second * figure.seconds / floor->pixels_per_second * 1e6);
+    }
+    std::printf(" | |\n");
+  }
+  for (const char* name : {"DrawLineOurs", "DrawLineFloor", "DrawLineCairo"}) {
+    if (const Figure* figure = Find(name)) {
+      std::printf("| %s, 4096 lines | %.0f µs, %.0f M pixels/s | |\n", name, figure->seconds * 1e6,
+                  figure->pixels_per_second / 1e6);
+    }
+  }
+  if (const Figure* generation = Find("Generation")) {
+    std::printf("| One generation headless | %.0f µs | |\n", generation->seconds * 1e6);
+  }
+}
+
+void FiguresReporter::PrintRatios() const {
+  for (const Ratio& ratio : kLineRatios) {
+    const Figure* numerator = Find(ratio.numerator);
+    const Figure* denominator = Find(ratio.denominator);
+    if (numerator != nullptr && denominator != nullptr) {
+      const double value = numerator->seconds / denominator->seconds;
+      std::printf("| %s | %.3f | < %g: %s |\n", ratio.label, value, ratio.target,
+                  Verdict(value < ratio.target));
+    }
+  }
+}
+
+void FiguresReporter::PrintTargets() const {
+  const std::pair<const std::string, Figure>* heaviest = nullptr;
+  for (const auto& entry : figures_) {
+    if (entry.first.starts_with(kBroodPrefix) &&
+        (heaviest == nullptr || entry.second.seconds > heaviest->second.seconds)) {
+      heaviest = &entry;
+    }
+  }
+  if (heaviest == nullptr) {
+    return;
+  }
+  const auto& [name, brood] = *heaviest;
+  std::printf("| Heaviest brood (%s) | %.0f µs | < 1 ms: %s |\n",
+              name.substr(kBroodPrefix.size()).c_str(), brood.seconds * 1e6,
+              Verdict(brood.seconds < kMostBroodSeconds));
+  // The check is one flag test: its cost in the brood is the number of checks times its cost.
+  if (const Figure* check = Find("BreakCheck")) {
+    const double share = brood.break_checks * check->seconds / brood.seconds;
+    std::printf(
+        "| Break checks on the heaviest brood (%.0f at %.2f ns) | +%.1f %% | < 5 %%: %s |\n",
+        brood.break_checks, check->seconds * 1e9, share * 100,
+        Verdict(share < kMostBreakCheckShare));
+  }
+}
+
+}  // namespace twig::bench
