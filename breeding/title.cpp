@@ -13,7 +13,7 @@ constexpr char kDoubleVertical = '\xBA';
 constexpr char kSingleHorizontal = '\xC4';
 constexpr int kInnerWidth = 75;
 
-std::string Framed(char left, std::string inner, char right) { return left + inner + right; }
+std::string Framed(char left, const std::string& inner, char right) { return left + inner + right; }
 
 std::string Centred(std::string_view text) {
   const auto left = (kInnerWidth - text.size()) / 2;
