@@ -190,5 +190,33 @@ TEST(MagnificationFitsTest, BoundFollowsTheGenesOfTheIndividual) {
   EXPECT_TRUE(MagnificationFits(GenesInRow(1, {6, 2, 300, 300, 1, 0, 0, 10}), 1, 1.0f));
 }
 
+TEST(MagnificationFitsTest, RefusesExactlyWhatWouldOverflowUpToAPixelALevel) {
+  const std::array<int, 8> gene_sets[] = {
+      {6, 2, 8, 1, 2, 135, 90, 10}, {6, 10, 8, 8, 2, 135, 90, 10}, {6, 7, 3, 5, 1, 0, 180, 40},
+      {6, 10, 8, 8, 1, 90, 45, 1},  {6, 4, 1, 1, 2, 200, -100, 0}};
+  for (const auto& values : gene_sets) {
+    const GeneTable genes = GenesInRow(1, values);
+    for (Single m = 1; m < 40000; m *= 1.03f) {
+      for (const Single signed_m : {m, -m}) {
+        ConsoleHarness harness;
+        harness.console.EnterGraphicsMode();
+        BranchTable table;
+        bool overflows = false;
+        try {
+          DrawMagnified(harness.console, table, genes, 1, signed_m);
+        } catch (const RuntimeFailure& failure) {
+          ASSERT_EQ(failure.Kind(), FailureKind::Overflow);
+          overflows = true;
+        }
+        ASSERT_FALSE(MagnificationFits(genes, 1, signed_m) && overflows)
+            << values[1] << " " << signed_m;
+        if (!overflows) {
+          ASSERT_TRUE(MagnificationFits(genes, 1, signed_m * 0.9f)) << values[1] << " " << signed_m;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace twig
