@@ -1,10 +1,9 @@
 #include "platform/pbm_file.hpp"
 
-#include <fstream>
-#include <stdexcept>
 #include <vector>
 
 #include "platform/screen_image.hpp"
+#include "platform/whole_file.hpp"
 
 namespace twig {
 
@@ -17,13 +16,7 @@ std::string PbmText(const Screen& screen) {
 }
 
 void WritePbm(const std::filesystem::path& path, const Screen& screen) {
-  const std::string text = PbmText(screen);
-  std::ofstream file(path, std::ios::binary);
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.close();
-  if (!file) {
-    throw std::runtime_error("cannot write PBM file '" + path.string() + "'");
-  }
+  WriteWholeFile(path, PbmText(screen), "PBM file");
 }
 
 }  // namespace twig

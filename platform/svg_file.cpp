@@ -1,7 +1,6 @@
 #include "platform/svg_file.hpp"
 
-#include <fstream>
-#include <stdexcept>
+#include "platform/whole_file.hpp"
 
 namespace twig {
 
@@ -39,13 +38,7 @@ std::string SvgText(const std::vector<DrawnLine>& lines) {
 }
 
 void WriteSvg(const std::filesystem::path& path, const std::vector<DrawnLine>& lines) {
-  const std::string text = SvgText(lines);
-  std::ofstream file(path, std::ios::binary);
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.close();
-  if (!file) {
-    throw std::runtime_error("cannot write SVG file '" + path.string() + "'");
-  }
+  WriteWholeFile(path, SvgText(lines), "SVG file");
 }
 
 }  // namespace twig

@@ -11,6 +11,7 @@
 #include "console/code_page_437.hpp"
 #include "console/utf8.hpp"
 #include "platform/pbm_file.hpp"
+#include "platform/whole_file.hpp"
 
 namespace twig {
 
@@ -27,15 +28,6 @@ std::string TraceText(const Screen& screen) {
     text += '\n';
   }
   return text;
-}
-
-void WriteTextFile(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary);
-  file << text;
-  file.close();
-  if (!file) {
-    throw std::runtime_error("cannot write trace file '" + path.string() + "'");
-  }
 }
 
 // The directory may exist and still refuse new files; only trying tells.
@@ -64,7 +56,7 @@ void TraceWriter::Write(const Screen& screen) {
   ++written_;
   std::ostringstream number;
   number << std::setw(4) << std::setfill('0') << written_;
-  WriteTextFile(dir_ / (number.str() + ".txt"), TraceText(screen));
+  WriteWholeFile(dir_ / (number.str() + ".txt"), TraceText(screen), "trace file");
   if (screen.Mode() == ScreenMode::Graphics) {
     WritePbm(dir_ / (number.str() + ".pbm"), screen);
   }
