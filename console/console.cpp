@@ -27,6 +27,13 @@ void Console::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2,
   twig::DrawLine(screen_, x1, y1, x2, y2, colour);
 }
 
+void Console::RepeatLine(Integer x1, Integer y1, Integer x2, Integer y2) {
+  BreakCheck();
+  if (line_observer_) {
+    line_observer_({x1, y1, x2, y2});
+  }
+}
+
 void Console::DrawLine(Integer x1, Integer y1, RealPoint end, std::optional<Integer> colour) {
   BreakCheck();
   // The screen brings a real end point to pixels by this rounding; the rest is the integer line.

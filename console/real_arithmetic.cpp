@@ -23,8 +23,9 @@ Integer RoundToInteger(Real value) {
   if (std::isnan(value)) {
     throw RuntimeFailure(FailureKind::Overflow);
   }
-  // The default rounding mode rounds halves to the even neighbour.
-  const Real rounded = std::nearbyint(value);
+  // The default rounding mode rounds halves to the even neighbour; rint gives the same value as
+  // nearbyint many times faster, its only difference being the inexact flag, which nothing reads.
+  const Real rounded = std::rint(value);
   if (rounded < static_cast<Real>(Integer::kMin) || rounded > static_cast<Real>(Integer::kMax)) {
     throw RuntimeFailure(FailureKind::Overflow);
   }

@@ -9,16 +9,25 @@ namespace {
 // Held as the optional that DrawLine takes, so that each call passes it in one piece.
 constexpr std::optional<Integer> kBranchColour{15};
 
+void DrawLineOf(Console& console, Integer x1, Integer y1, Integer x2, Integer y2,
+                PairPixels pixels) {
+  if (pixels == PairPixels::Set) {
+    console.DrawLine(x1, y1, x2, y2, kBranchColour);
+  } else {
+    console.RepeatLine(x1, y1, x2, y2);
+  }
+}
+
 }  // namespace
 
 void DrawBranchPair(Console& console, const BranchTable& table, Integer centre_x, Integer row,
-                    Point end) {
+                    Point end, PairPixels pixels) {
   const Integer x = table.Get(row, BranchColumn::X);
   const Integer y = table.Get(row, BranchColumn::Y);
-  console.DrawLine(x, y, end.x, end.y, kBranchColour);
+  DrawLineOf(console, x, y, end.x, end.y, pixels);
   const Integer mirrored_end_x = centre_x.Doubled() - end.x;
   const Integer mirrored_x = centre_x.Doubled() - x;
-  console.DrawLine(mirrored_x, y, mirrored_end_x, end.y, kBranchColour);
+  DrawLineOf(console, mirrored_x, y, mirrored_end_x, end.y, pixels);
 }
 
 }  // namespace twig

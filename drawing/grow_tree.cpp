@@ -5,6 +5,7 @@
 
 #include "console/real_arithmetic.hpp"
 #include "drawing/draw_branch_pair.hpp"
+#include "drawing/drawn_pairs.hpp"
 
 namespace twig {
 
@@ -23,27 +24,31 @@ class Tree {
         first_angle_(first_angle),
         first_reach_(ReachOf(length, first_angle)) {}
 
-  void PlaceFirstChild(Integer row, Point start) { Place(row, start, first_angle_, first_reach_); }
+  void PlaceFirstChild(Integer row, Point start) {
+    Place(row, start, first_angle_, first_reach_, DrawnPairs::Angle::First);
+  }
 
   void PlaceSecondChild(Integer row, Point start, Integer second_angle) {
     if (!second_reach_) {
       second_reach_ = ReachOf(length_, second_angle);
     }
-    Place(row, start, second_angle, *second_reach_);
+    Place(row, start, second_angle, *second_reach_, DrawnPairs::Angle::Second);
   }
 
   // Rows already placed, as BranchEnd of the row would give it.
   Point EndOf(Integer row) const { return ends_[Slot(row)]; }
 
  private:
-  void Place(Integer row, Point start, Integer angle, const BranchReach& reach) {
+  void Place(Integer row, Point start, Integer angle, const BranchReach& reach,
+             DrawnPairs::Angle which) {
     table_.Set(row, BranchColumn::X, start.x);
     table_.Set(row, BranchColumn::Y, start.y);
     table_.Set(row, BranchColumn::Length, length_);
     table_.Set(row, BranchColumn::Angle, angle);
     const Point end = BranchEnd(start.x, start.y, reach);
     ends_[Slot(row)] = end;
-    DrawBranchPair(console_, table_, centre_x_, row, end);
+    DrawBranchPair(console_, table_, centre_x_, row, end,
+                   drawn_.Add(start, which) ? PairPixels::Set : PairPixels::AlreadySet);
   }
 
   // The table has checked the row by the time it is used here.
@@ -57,6 +62,7 @@ class Tree {
   BranchReach first_reach_;
   std::optional<BranchReach> second_reach_;
   std::array<Point, BranchTable::kRows + 1> ends_{};
+  DrawnPairs drawn_;
 };
 
 }  // namespace

@@ -108,6 +108,40 @@ TEST(DrawBroodTest, NoLevelsBelowOneIterationAndTheDeepestTreeFillsTheTable) {
   EXPECT_NE(table.Get(2048, BranchColumn::Length).Value(), 0);
 }
 
+TEST(DrawBroodTest, EveryLineIsHandedOnAndRepeatedLinesChangeNoPixel) {
+  // Deep trees repeat most of their pairs; those are not drawn again, but the observer (and the
+  // break check) still see every one, and the picture is that of all the lines drawn one by one.
+  RandomGenerator random;
+  for (int brood = 0; brood < 40; ++brood) {
+    GeneTable genes;
+    for (int individual = 1; individual <= 16; ++individual) {
+      const std::array<int, 8> limits = {16, 11, 9, 9, 4, 720, 720, 60};
+      for (int gene = 1; gene <= 8; ++gene) {
+        const int limit = limits[static_cast<std::size_t>(gene - 1)];
+        const int value = static_cast<int>(random.Rnd() * static_cast<Single>(limit)) -
+                          (gene >= 6 ? limit / 2 : 0);
+        genes.Set(individual, gene, value);
+      }
+    }
+    ConsoleHarness harness;
+    harness.console.EnterGraphicsMode();
+    std::vector<Line> lines;
+    harness.console.SetLineObserver([&lines](const DrawnLine& line) {
+      lines.push_back({line.x1.Value(), line.y1.Value(), line.x2.Value(), line.y2.Value()});
+    });
+    BranchTable table;
+    DrawBrood(harness.console, table, genes, 16);
+    std::size_t expected = 0;
+    for (int individual = 1; individual <= 16; ++individual) {
+      const int levels =
+          std::max(0, static_cast<int>(genes.Get(individual, Gene::Iterations).Value()));
+      expected += 1 + 2 * ((std::size_t{2} << levels) - 1);
+    }
+    ASSERT_EQ(lines.size(), expected);
+    ExpectSamePixels(harness.GetScreen(), Expected(lines));
+  }
+}
+
 TEST(DrawBroodTest, OverflowingGenesStopTheDrawing) {
   ConsoleHarness harness;
   harness.console.EnterGraphicsMode();
@@ -191,9 +225,11 @@ TEST(MagnificationFitsTest, BoundFollowsTheGenesOfTheIndividual) {
 }
 
 TEST(MagnificationFitsTest, RefusesExactlyWhatWouldOverflowUpToAPixelALevel) {
-  const std::array<int, 8> gene_sets[] = {
-      {6, 2, 8, 1, 2, 135, 90, 10}, {6, 10, 8, 8, 2, 135, 90, 10}, {6, 7, 3, 5, 1, 0, 180, 40},
-      {6, 10, 8, 8, 1, 90, 45, 1},  {6, 4, 1, 1, 2, 200, -100, 0}};
+  const std::array<int, 8> gene_sets[] = {{6, 2, 8, 1, 2, 135, 90, 10},
+                                          {6, 10, 8, 8, 2, 135, 90, 10},
+                                          {6, 7, 3, 5, 1, 0, 180, 40},
+                                          {6, 10, 8, 8, 1, 90, 45, 1},
+                                          {6, 4, 1, 1, 2, 200, -100, 0}};
   for (const auto& values : gene_sets) {
     const GeneTable genes = GenesInRow(1, values);
     for (Single m = 1; m < 40000; m *= 1.03f) {
