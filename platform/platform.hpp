@@ -87,14 +87,18 @@ class Platform {
   // load. A platform raises it when it has something to do between two statements: a break key
   // was noticed, or a frame is due during long drawing. Attend() then does that work and returns
   // the break key, if one was pressed.
-  bool NeedsAttention() const { return attention_.load(std::memory_order_relaxed); }
+  bool NeedsAttention() const { return attention_->load(std::memory_order_relaxed); }
   virtual std::optional<Key> Attend(const Screen& screen) = 0;
 
  protected:
-  void RequestAttention(bool needed) { attention_.store(needed, std::memory_order_relaxed); }
+  void RequestAttention(bool needed) { attention_->store(needed, std::memory_order_relaxed); }
+  // A platform that wraps another reads the flag of the one it wraps, which raises it, perhaps
+  // from another thread; the break check stays one load either way.
+  void ShareAttentionOf(Platform& inner) { attention_ = inner.attention_; }
 
  private:
-  std::atomic<bool> attention_{false};
+  std::atomic<bool> own_attention_{false};
+  std::atomic<bool>* attention_ = &own_attention_;
 };
 
 }  // namespace twig

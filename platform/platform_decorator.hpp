@@ -5,13 +5,11 @@
 namespace twig {
 
 // A platform that passes everything on to another, for decorators that watch or change a little of
-// the traffic. The inner platform raises its attention flag on its own, perhaps from another
-// thread, where the decorator cannot see it; so the decorator's flag stays raised and every break
-// check asks Attend, which asks the inner platform only when it needs attention. That costs one
-// call per break check, far less than the line drawn after it.
+// the traffic. It shares the inner platform's attention flag, so the break check calls Attend
+// exactly when the inner platform needs it.
 class PlatformDecorator : public Platform {
  public:
-  explicit PlatformDecorator(Platform& inner) : inner_(inner) { RequestAttention(true); }
+  explicit PlatformDecorator(Platform& inner) : inner_(inner) { ShareAttentionOf(inner); }
 
   Key WaitForKey(const Screen& screen) override { return inner_.WaitForKey(screen); }
   void DiscardTypeAhead() override { inner_.DiscardTypeAhead(); }
@@ -22,12 +20,7 @@ class PlatformDecorator : public Platform {
   void Snapshot(const Screen& screen, Checkpoint checkpoint) override {
     inner_.Snapshot(screen, checkpoint);
   }
-  std::optional<Key> Attend(const Screen& screen) override {
-    if (!inner_.NeedsAttention()) {
-      return std::nullopt;
-    }
-    return inner_.Attend(screen);
-  }
+  std::optional<Key> Attend(const Screen& screen) override { return inner_.Attend(screen); }
 
  protected:
   Platform& Inner() { return inner_; }

@@ -74,11 +74,10 @@ TEST(RecordingPlatformTest, WritesKeysAndClockReadingsAsTheyHappen) {
 
   EXPECT_EQ(recording.ReadClock(), kNoon);
   EXPECT_EQ(recording.WaitForKey(kScreen).value, 'a');
-  // Every break check asks, and only the inner platform's own flag reaches its Attend.
-  EXPECT_TRUE(recording.NeedsAttention());
-  EXPECT_EQ(recording.Attend(kScreen), std::nullopt);
-  EXPECT_EQ(inner.attend_calls, 0);
+  // The break check sees the inner platform's own flag.
+  EXPECT_FALSE(recording.NeedsAttention());
   inner.Notice({KeyCode::CtrlBreak});
+  EXPECT_TRUE(recording.NeedsAttention());
   EXPECT_EQ(recording.Attend(kScreen), Key{KeyCode::CtrlBreak});
   EXPECT_EQ(inner.attend_calls, 1);
   recording.WaitForKey(kScreen);
