@@ -59,11 +59,12 @@ void Brood(benchmark::State& state, const GeneSet& gene_set) {
 }
 
 // The break check as every drawn line makes it, the platform asking for nothing.
+// The check that every drawn line makes.
 void BreakCheck(benchmark::State& state) {
   BenchPlatform platform;
   Console console(platform);
   for (auto _ : state) {
-    console.BreakCheck();
+    console.LineBreakCheck();
     benchmark::ClobberMemory();
   }
 }

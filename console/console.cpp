@@ -20,7 +20,7 @@ void Console::EnterGraphicsMode() { screen_.SetMode(ScreenMode::Graphics); }
 
 void Console::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2,
                        std::optional<Integer> colour) {
-  BreakCheck();
+  LineBreakCheck();
   if (line_observer_) {
     line_observer_({x1, y1, x2, y2});
   }
@@ -28,14 +28,14 @@ void Console::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2,
 }
 
 void Console::RepeatLine(Integer x1, Integer y1, Integer x2, Integer y2) {
-  BreakCheck();
+  LineBreakCheck();
   if (line_observer_) {
     line_observer_({x1, y1, x2, y2});
   }
 }
 
 void Console::DrawLine(Integer x1, Integer y1, RealPoint end, std::optional<Integer> colour) {
-  BreakCheck();
+  LineBreakCheck();
   // The screen brings a real end point to pixels by this rounding; the rest is the integer line.
   const Integer x2 = RoundToInteger(end.x);
   const Integer y2 = RoundToInteger(end.y);

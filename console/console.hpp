@@ -40,14 +40,16 @@ class Console {
   void PrintInteger(Integer value, bool newline = false);
 
   // Prompted input: the prompt, "? ", one edited line, and the re-asking of refused answers.
-  std::string PromptLine(std::string_view prompt);
-  Integer PromptInteger(std::string_view prompt);
+  std::string PromptLine(std::string_view prompt, SourcePlace where = SourcePlace::Here());
+  Integer PromptInteger(std::string_view prompt, SourcePlace where = SourcePlace::Here());
   // `fits` may refuse an accepted value for its size, as the input service refuses an oversized
   // number: "Overflow", "Redo from start" and the prompt again.
-  Single PromptSingle(std::string_view prompt, const std::function<bool(Single)>& fits = {});
+  Single PromptSingle(std::string_view prompt, const std::function<bool(Single)>& fits = {},
+                      SourcePlace where = SourcePlace::Here());
 
   // Graphics
   void EnterGraphicsMode();
+  // Every line has its break check; the statement that draws it has noted its own place already.
   void DrawLine(Integer x1, Integer y1, Integer x2, Integer y2,
                 std::optional<Integer> colour = std::nullopt);
   void DrawLine(Integer x1, Integer y1, RealPoint end,
@@ -66,8 +68,15 @@ class Console {
   void RandomizeFromClock();
 
   // Runs before every statement and drawn line; a single flag test unless the platform needs
-  // attention (a break key, a frame due).
-  void BreakCheck() {
+  // attention (a break key, a frame due). It also notes the statement, which the failure report
+  // names as the place of a failure.
+  void BreakCheck(SourcePlace where = SourcePlace::Here()) {
+    statement_ = where;
+    LineBreakCheck();
+  }
+  // The break check of every drawn line: the flag test alone. The statement drawing the line has
+  // noted its place; noting it again per line would cost the heaviest brood a third of its time.
+  void LineBreakCheck() {
     if (platform_.NeedsAttention()) {
       keys_.AttendBetweenStatements();
     }
@@ -83,7 +92,7 @@ class Console {
 
  private:
   template <typename Parse, typename Fits>
-  auto Prompt(std::string_view prompt, Parse parse, Fits fits);
+  auto Prompt(std::string_view prompt, Parse parse, Fits fits, SourcePlace where);
 
   Platform& platform_;
   Screen screen_;
@@ -92,6 +101,7 @@ class Console {
   LineEditor editor_;
   RandomGenerator random_;
   std::function<void(const DrawnLine&)> line_observer_;
+  SourcePlace statement_;  // the statement last checked; none before the first
 };
 
 }  // namespace twig

@@ -24,7 +24,10 @@ void Console::ReportFailure(const RuntimeFailure& failure) {
              " in ", "line ", "No line number in ", "module ", kModuleName, " at address "}) {
       output_.WriteReportText(piece);
     }
-    output_.WriteReportText(failure.Location().ToText());
+    // The statement that was running names the place; before the first, the detecting service.
+    const FailureLocation location =
+        statement_.line != 0 ? FailureLocation::Of(statement_) : failure.Location();
+    output_.WriteReportText(location.ToText());
     output_.ReportNewLine();
   }
   output_.ReportNewLine();

@@ -4,9 +4,9 @@
 namespace twig {
 
 template <typename Parse, typename Fits>
-auto Console::Prompt(std::string_view prompt, Parse parse, Fits fits) {
+auto Console::Prompt(std::string_view prompt, Parse parse, Fits fits, SourcePlace where) {
   for (;;) {
-    BreakCheck();
+    BreakCheck(where);
     output_.WriteRaw(prompt);
     output_.WriteRaw("? ");
     platform_.Snapshot(screen_, Checkpoint::PromptReading);
@@ -27,16 +27,20 @@ auto Console::Prompt(std::string_view prompt, Parse parse, Fits fits) {
   }
 }
 
-std::string Console::PromptLine(std::string_view prompt) {
-  return Prompt(prompt, ParseTextAnswer, [](const std::string&) { return true; });
+std::string Console::PromptLine(std::string_view prompt, SourcePlace where) {
+  return Prompt(
+      prompt, ParseTextAnswer, [](const std::string&) { return true; }, where);
 }
 
-Integer Console::PromptInteger(std::string_view prompt) {
-  return Prompt(prompt, ParseIntegerAnswer, [](Integer) { return true; });
+Integer Console::PromptInteger(std::string_view prompt, SourcePlace where) {
+  return Prompt(
+      prompt, ParseIntegerAnswer, [](Integer) { return true; }, where);
 }
 
-Single Console::PromptSingle(std::string_view prompt, const std::function<bool(Single)>& fits) {
-  return Prompt(prompt, ParseSingleAnswer, [&fits](Single value) { return !fits || fits(value); });
+Single Console::PromptSingle(std::string_view prompt, const std::function<bool(Single)>& fits,
+                             SourcePlace where) {
+  return Prompt(
+      prompt, ParseSingleAnswer, [&fits](Single value) { return !fits || fits(value); }, where);
 }
 
 }  // namespace twig

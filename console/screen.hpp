@@ -48,7 +48,9 @@ class Screen {
   // All 25 rows move up one and row 25 becomes blank (the failure report on the bottom row).
   void ScrollWholeScreen();
 
-  bool Pixel(int x, int y) const { return (bits_[y * kBytesPerRow + x / 8] & (0x80 >> (x % 8))) != 0; }
+  bool Pixel(int x, int y) const {
+    return (bits_[y * kBytesPerRow + x / 8] & (0x80 >> (x % 8))) != 0;
+  }
   void SetPixel(int x, int y, bool on) {
     std::uint8_t& byte = bits_[y * kBytesPerRow + x / 8];
     const auto mask = static_cast<std::uint8_t>(0x80 >> (x % 8));
@@ -67,7 +69,7 @@ class Screen {
   void ScrollRows(int first_row, int last_row);
 
   ScreenMode mode_ = ScreenMode::Text;
-  std::array<std::uint8_t, kRows * kColumns> cells_ = Blanks();
+  std::array<std::uint8_t, kRows* kColumns> cells_ = Blanks();
   std::array<std::uint8_t, kBytesPerRow * kHeight> bits_{};
   CursorPlace cursor_;
   CursorShape shape_ = CursorShape::Hidden;

@@ -155,6 +155,22 @@ TEST(DrawBroodTest, OverflowingGenesStopTheDrawing) {
   EXPECT_TRUE(harness.GetScreen().Pixel(50, 80));  // the stem was drawn before the failure
 }
 
+TEST(DrawBroodTest, FailureReportNamesTheStatementThatWasRunning) {
+  ConsoleHarness harness("x");
+  harness.console.EnterGraphicsMode();
+  BranchTable table;
+  try {
+    DrawBrood(harness.console, table, GenesInRow(1, {1, 2, 300, 300, 1, 135, 90, 10}), 1);
+    FAIL();
+  } catch (const RuntimeFailure& failure) {
+    harness.console.ReportFailure(failure);
+  }
+  // The overflow is detected in the integer type, but the report names the drawing's statement.
+  const std::string report = harness.Row(2);
+  const std::string segment = FailureLocation::Of({"draw_brood.cpp", 0}).ToText().substr(0, 5);
+  EXPECT_EQ(report.substr(report.size() - 9, 5), segment) << report;
+}
+
 TEST(ShowMagnifiedTest, MagnificationOneIsTheGridTreeMovedToTheCentre) {
   ConsoleHarness harness;
   harness.console.EnterGraphicsMode();
