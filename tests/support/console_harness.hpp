@@ -6,6 +6,7 @@
 #include "console/console.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/key_script.hpp"
+#include "support/row_text.hpp"
 
 namespace twig::testing {
 
@@ -18,10 +19,7 @@ struct ConsoleHarness {
 
   // Row r of the grid as text, trailing blanks removed.
   std::string Row(int row) const {
-    std::string text;
-    for (int column = 1; column <= Screen::kColumns; ++column) {
-      text += static_cast<char>(GetScreen().Cell(row, column));
-    }
+    const std::string text = RowText(GetScreen(), row);
     return text.substr(0, text.find_last_not_of(' ') + 1);
   }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/platform_decorator.hpp"
+#include "support/row_text.hpp"
 
 namespace twig::testing {
 
@@ -27,14 +28,6 @@ class ScreenKeeper final : public PlatformDecorator {
       }
     }
     return asking;
-  }
-
-  static std::string RowText(const Screen& screen, int row) {
-    std::string text;
-    for (int column = 1; column <= Screen::kColumns; ++column) {
-      text += static_cast<char>(screen.Cell(row, column));
-    }
-    return text;
   }
 
   // The genes 1 to 8 the magnified view lists on rows 13 to 20, comma-separated.
