@@ -3,14 +3,15 @@
 #include <array>
 #include <string_view>
 
+#include "drawing/draw_brood.hpp"
+
 namespace twig {
 
 namespace {
 
 constexpr std::array<std::string_view, 2> kNumberPrompts = {
     "Which one do you want ? ", "Please enter the number of the biomorph you want ? "};
-constexpr int kPlaceWidth = 80;
-constexpr int kFirstPlaceLeft = 10;  // the first stem stands at x = 50
+constexpr int kPlaceHalfWidth = 40;
 constexpr int kPlacesPerRow = 8;
 constexpr int kLowerRowTop = 100;
 
@@ -49,11 +50,17 @@ bool IsPickingIndividual(const Screen& screen) {
 }
 
 std::optional<int> IndividualAt(int x, int y) {
-  if (x < kFirstPlaceLeft || x >= Screen::kWidth || y < 0 || y >= Screen::kHeight) {
+  if (y < 0 || y >= Screen::kHeight) {
     return std::nullopt;
   }
-  const int column = (x - kFirstPlaceLeft) / kPlaceWidth;
-  return column + 1 + (y >= kLowerRowTop ? kPlacesPerRow : 0);
+  const int first = y < kLowerRowTop ? 1 : kPlacesPerRow + 1;
+  for (int individual = first; individual < first + kPlacesPerRow; ++individual) {
+    const int stem_x = GridPlace(individual).x.Value();
+    if (x >= stem_x - kPlaceHalfWidth && x < stem_x + kPlaceHalfWidth && x < Screen::kWidth) {
+      return individual;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace twig

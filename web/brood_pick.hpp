@@ -11,8 +11,8 @@ namespace twig {
 // tap choose an individual.
 bool IsPickingIndividual(const Screen& screen);
 
-// The individual whose place in the brood grid holds the screen pixel (x, y), if any: eight
-// columns 80 pixels wide centred on the stems, the upper grid row above y = 100.
+// The individual whose place in the brood grid holds the screen pixel (x, y), if any: a column
+// 80 pixels wide centred on its stem, in the upper grid row above y = 100 or the lower below.
 std::optional<int> IndividualAt(int x, int y);
 
 }  // namespace twig

@@ -64,7 +64,7 @@ self.onmessage = ({ data }) => {
     page: {
       settings: data.settings,
       post,
-      showScreen: (screen) => post({ type: 'screen', ...screen }, [screen.grey.buffer]),
+      showScreen: (screen) => post({ type: 'screen', ...screen }, [screen.bits.buffer]),
       tellWaiting: () => post({ type: 'waiting', taken, busyMs: performance.now() - wokeAt }),
       takeInput,
       waitForInput: () => {

@@ -4,7 +4,7 @@
 import { notationOf } from './key_notation.js';
 import { attachKeypad } from './keypad.js';
 import { Program } from './program.js';
-import { kHeight, kWidth, ScreenView } from './screen_view.js';
+import { greyOf, kHeight, kWidth, ScreenView } from './screen_view.js';
 import { saveScreenshot } from './screenshot.js';
 
 const canvas = document.getElementById('screen');
@@ -23,12 +23,14 @@ const hooks = {
   waiting: false,
   screens: 0,
   busyMs: [],
-  latestGrey: () => latest?.grey,
+  latestGrey: () => latestGrey,
 };
 window.twiglings = hooks;
 
 let program = null;
 let latest = null;
+let latestGrey = null;
+let latestText = '';
 let parentGenes = null;
 let sessionStarted = false;
 let audio = null;
@@ -87,8 +89,8 @@ function type(notation) {
 
 // The screen's rows for screen readers, and the cursor's row as the live line: the current prompt
 // and what is typed after it.
-function mirrorText(screen) {
-  const rows = screen.text.split('\n');
+function mirrorText(screen, text) {
+  const rows = text.split('\n');
   document.getElementById('screen-text').textContent = rows.map((row) => row.trimEnd()).join('\n');
   const line = document.getElementById('screen-line');
   const spoken = rows[screen.row - 1]?.trim() ?? '';
@@ -100,12 +102,14 @@ function mirrorText(screen) {
 const handlers = {
   screen(screen) {
     latest = screen;
+    latestGrey = greyOf(screen);
+    latestText = screen.text ?? latestText;
     hooks.waiting = false;
     ++hooks.screens;
-    view.show(screen);
+    view.show(screen, latestGrey);
     canvas.classList.toggle('picking', screen.picking);
-    if (screen.captured) {
-      hooks.snapshots.push(screen.grey);
+    if (screen.kept) {
+      hooks.snapshots.push(latestGrey);
     }
     if (hooks.screens === 1 && !status.classList.contains('problem')) {
       status.textContent = '';
@@ -115,7 +119,7 @@ const handlers = {
     hooks.busyMs.push(busyMs);
     hooks.waiting = true;
     view.setBlinking(true);
-    mirrorText(latest);
+    mirrorText(latest, latestText);
   },
   bell,
   print({ text }) {
@@ -254,8 +258,8 @@ canvas.addEventListener('keydown', onScreenKey);
 canvas.addEventListener('click', onScreenClick);
 attachKeypad(keypad, document.getElementById('typing'), type);
 saveButton.addEventListener('click', () => {
-  if (latest !== null) {
-    saveScreenshot(latest.grey, kWidth, kHeight);
+  if (latestGrey !== null) {
+    saveScreenshot(latestGrey, kWidth, kHeight);
   }
 });
 linkButton.addEventListener('click', linkToParent);

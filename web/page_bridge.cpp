@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "console/code_page_437.hpp"
 #include "console/utf8.hpp"
@@ -13,11 +14,11 @@
 namespace {
 
 // clang-format off
-EM_JS(void, JsShowScreen, (const std::uint8_t* grey, int size, int graphics, int row, int column,
-                          int shape, const char* text, int picking, int captured), {
+EM_JS(void, JsShowScreen, (const std::uint8_t* bits, int size, int ink, int graphics, int row,
+                          int column, int shape, const char* text, int picking, int kept), {
   Module.page.showScreen({
-    grey: HEAPU8.slice(grey, grey + size), graphics: graphics !== 0, row, column, shape,
-    text: UTF8ToString(text), picking: picking !== 0, captured: captured !== 0,
+    bits: HEAPU8.slice(bits, bits + size), ink, graphics: graphics !== 0, row, column, shape,
+    text: text === 0 ? null : UTF8ToString(text), picking: picking !== 0, kept: kept !== 0,
   });
 });
 EM_JS(void, JsTellWaiting, (), { Module.page.tellWaiting(); });
@@ -82,13 +83,14 @@ std::string TextOf(const twig::Screen& screen) {
 
 namespace twig {
 
-void ShowOnPage(const Screen& screen, bool picking, bool captured) {
-  const ScreenImage image = RenderScreen(screen);
+void ShowOnPage(const Screen& screen, ShowingAs as) {
+  const std::vector<std::uint8_t> bits = PackedPixelsOn(screen);
   const CursorPlace cursor = screen.Cursor();
-  JsShowScreen(image.grey.data(), static_cast<int>(image.grey.size()),
+  const std::string text = as.with_text ? TextOf(screen) : std::string();
+  JsShowScreen(bits.data(), static_cast<int>(bits.size()), InkOf(screen),
                screen.Mode() == ScreenMode::Graphics ? 1 : 0, cursor.row,
                std::min(cursor.column, Screen::kColumns), static_cast<int>(screen.Shape()),
-               TextOf(screen).c_str(), picking ? 1 : 0, captured ? 1 : 0);
+               as.with_text ? text.c_str() : nullptr, as.picking ? 1 : 0, as.kept ? 1 : 0);
 }
 
 void TellPageWaiting() { JsTellWaiting(); }

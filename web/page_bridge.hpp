@@ -22,9 +22,17 @@ struct PageInput {
   int y = 0;
 };
 
-// Posts the screen, its cursor and its text to the page. A picking screen lets a tap choose an
-// individual; a captured screen is kept by the page for the browser test.
-void ShowOnPage(const Screen& screen, bool picking, bool captured);
+// How a screen is shown: a picking screen lets a tap choose an individual; a kept one is kept by
+// the page for the browser test; the text of a prompt's screen goes to the screen reader's mirror
+// (frames of long drawing leave it out, for speed).
+struct ShowingAs {
+  bool picking = false;
+  bool kept = false;
+  bool with_text = false;
+};
+
+// Posts the screen's lit pixels, its ink and cursor, and perhaps its text to the page.
+void ShowOnPage(const Screen& screen, ShowingAs as);
 // Tells the page the worker is about to sleep until the page sends something.
 void TellPageWaiting();
 

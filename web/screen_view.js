@@ -14,6 +14,18 @@ export const kBlinkMilliseconds = 270;
 const kHidden = 0;
 const kInsert = 2;
 
+// The screen's grey levels, one a pixel, from its lit pixels (eight to a byte, leftmost in the
+// top bit) and the grey of its ink.
+export function greyOf({ bits, ink }) {
+  const grey = new Uint8Array(kWidth * kHeight);
+  for (let pixel = 0; pixel < grey.length; ++pixel) {
+    if (bits[pixel >> 3] & (0x80 >> (pixel & 7))) {
+      grey[pixel] = ink;
+    }
+  }
+  return grey;
+}
+
 export class ScreenView {
   constructor(canvas) {
     this.canvas = canvas;
@@ -33,9 +45,8 @@ export class ScreenView {
     document.addEventListener('visibilitychange', () => this.scheduleBlink());
   }
 
-  show(screen) {
+  show(screen, grey) {
     const pixels = this.frame.data;
-    const { grey } = screen;
     for (let i = 0; i < grey.length; ++i) {
       pixels[4 * i] = pixels[4 * i + 1] = pixels[4 * i + 2] = grey[i];
       pixels[4 * i + 3] = 255;

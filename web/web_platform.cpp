@@ -29,7 +29,7 @@ WebPlatform::WebPlatform(bool keep_snapshots) : keep_snapshots_(keep_snapshots) 
 }
 
 Key WebPlatform::WaitForKey(const Screen& screen) {
-  Show(screen);
+  Show(screen, true);
   TakePageInputs(screen);
   while (typed_.empty()) {
     TellPageWaiting();
@@ -56,7 +56,7 @@ void WebPlatform::SoundBell() { RingPageBell(); }
 
 void WebPlatform::Pause(std::chrono::milliseconds duration) {
   if (shown_ != nullptr) {
-    Show(*shown_);
+    Show(*shown_, false);
   }
   SleepOnPage(static_cast<int>(duration.count()));
 }
@@ -65,20 +65,20 @@ void WebPlatform::PrinterWrite(std::uint8_t byte) { PrintToStandardOutput(byte);
 
 void WebPlatform::Snapshot(const Screen& screen) {
   if (keep_snapshots_) {
-    Show(screen, true);
+    Show(screen, false, true);
   }
 }
 
 std::optional<Key> WebPlatform::Attend(const Screen& screen) {
   RequestAttention(false);
-  Show(screen);
+  Show(screen, false);
   TakePageInputs(screen);
   return TakeKeyActingBetweenStatements();
 }
 
-void WebPlatform::Show(const Screen& screen, bool kept) {
+void WebPlatform::Show(const Screen& screen, bool waiting, bool kept) {
   shown_ = &screen;
-  ShowOnPage(screen, IsPickingIndividual(screen), kept);
+  ShowOnPage(screen, {IsPickingIndividual(screen), kept, waiting});
 }
 
 void WebPlatform::TakePageInputs(const Screen& screen) {

@@ -25,7 +25,8 @@ class WebPlatform final : public Platform {
   std::optional<Key> Attend(const Screen& screen) override;
 
  private:
-  void Show(const Screen& screen, bool kept = false);
+  // A screen that waits for a key is shown with its text, for the screen reader's mirror.
+  void Show(const Screen& screen, bool waiting, bool kept = false);
   // Moves what the page has sent into typed_; a tap becomes the keys it stands for.
   void TakePageInputs(const Screen& screen);
   std::optional<Key> TakeKeyActingBetweenStatements();

@@ -346,36 +346,38 @@ async function checkIdle(browser, base) {
   ];
 }
 
-// The heaviest brood: 16 individuals at Iterations 10, timed in the worker from the key that asks
-// for it to the next prompt, against the native benchmark of the same genes.
+// The heaviest brood: 16 individuals at Iterations 10, mutants of the benchmark's long_on_screen
+// genes. Each view of one alone ends by drawing the same brood again; the worker times it from the
+// key that asks for it to the next prompt. The fastest of the redraws is set against the fastest
+// repetition of the native benchmark: on a shared machine the least disturbed runs compare best.
 async function checkBroodSpeed(browser, base) {
   const kGenes = '16\n10\n8\n8\n2\n135\n90\n10\n';
-  const kGenerations = 7;
+  const kRedraws = 15;
   const { context, page, errors } = await openPage(browser, `${base}/index.html?clock=10:00:00.00`);
-  await typeOnKeyboard(page, `y\n${kGenes}\n`);
+  await typeOnKeyboard(page, `y\n${kGenes}\n\n`);
   const times = [];
-  for (let generation = 0; generation < kGenerations; ++generation) {
-    await typeOnKeyboard(page, generation === 0 ? '\n' : 'n\n1\n');
-    await waitForKeyWait(page);
+  for (let redraw = 0; redraw < kRedraws; ++redraw) {
+    await typeOnKeyboard(page, 'y\n1\n1\n\n');
     times.push(await page.evaluate(() => window.twiglings.busyMs.at(-1)));
   }
   await context.close();
-  const pageMs = times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
+  const pageMs = Math.min(...times);
   if (!benchProgram) {
     console.log(`  heaviest brood in the page ${pageMs.toFixed(2)} ms (no native benchmark built)`);
     return errors;
   }
   const out = path.join(workDir, 'brood.json');
   spawnSync(benchProgram, ['--benchmark_filter=Brood/long_on_screen', `--benchmark_out=${out}`,
-    '--benchmark_out_format=json'], { stdio: 'ignore' });
-  const nativeMs = JSON.parse(readFileSync(out)).benchmarks[0].real_time / 1000;
+    '--benchmark_out_format=json', '--benchmark_repetitions=5'], { stdio: 'ignore' });
+  const nativeMs = Math.min(...JSON.parse(readFileSync(out)).benchmarks
+    .filter((benchmark) => benchmark.run_type === 'iteration')
+    .map((benchmark) => benchmark.real_time)) / 1000;
   const ratio = pageMs / nativeMs;
   console.log(`  heaviest brood: page ${pageMs.toFixed(2)} ms, native ${nativeMs.toFixed(2)} ms, ` +
     `${ratio.toFixed(2)} × native`);
-  // The target is not reached yet (see the page's notes): the figures are printed, not failed.
   const kMostTimesNative = 3;
-  console.log(`  target ${kMostTimesNative} × native: ${ratio <= kMostTimesNative ? 'met' : 'NOT MET'}`);
-  return errors;
+  return [...(ratio > kMostTimesNative ? [`the brood takes ${ratio.toFixed(2)} × native`] : []),
+    ...errors];
 }
 
 // Keys reach the program only from the focused screen: with text selected Ctrl+C copies, and
@@ -438,7 +440,7 @@ const checks = [
   })),
   { name: 'the canvas at three sizes loses no pixel', run: () => checkSizes(browser, base) },
   { name: 'idle at a prompt', run: () => checkIdle(browser, base) },
-  { name: 'the heaviest brood, timed against native', run: () => checkBroodSpeed(browser, base) },
+  { name: 'the heaviest brood within 3 × native', run: () => checkBroodSpeed(browser, base) },
   { name: 'keys only while the screen has focus', run: () => checkFocus(browser, base) },
   { name: 'offline after one visit', run: () => checkOffline(browser) },
 ];
