@@ -29,7 +29,9 @@ export function greyOf({ bits, ink }) {
 export class ScreenView {
   constructor(canvas) {
     this.canvas = canvas;
-    this.context = canvas.getContext('2d');
+    // A desynchronized canvas goes to the display without the page's compositing, which halves
+    // what a blink of the cursor costs.
+    this.context = canvas.getContext('2d', { desynchronized: true });
     this.source = new OffscreenCanvas(kWidth, kHeight);
     this.sourceContext = this.source.getContext('2d');
     this.repeated = new OffscreenCanvas(kWidth, kHeight);

@@ -336,11 +336,9 @@ async function checkIdle(browser, base) {
   console.log(`  idle CPU at a text prompt ${(text * 100).toFixed(2)} %, ` +
     `at a graphics prompt ${(graphics * 100).toFixed(2)} %`);
   await context.close();
-  // The blinking text cursor is printed against its target and not failed: software rendering
-  // in headless Chromium costs it about 1 %, above the target (see the page's notes).
   const kMostIdle = 0.01;
-  console.log(`  target under 1 % at a text prompt: ${text <= kMostIdle ? 'met' : 'NOT MET'}`);
   return [
+    ...(text > kMostIdle ? [`idle at a text prompt takes ${(text * 100).toFixed(2)} %`] : []),
     ...(graphics > kMostIdle ? [`idle at a graphics prompt takes ${(graphics * 100).toFixed(2)} %`] : []),
     ...errors,
   ];
