@@ -18,11 +18,11 @@ void PrintTo(const EditCase& edit, std::ostream* out) { *out << edit.keys; }
 
 // The line exactly as edited, before any answer rule looks at it.
 std::string Edit(std::string_view keys) {
-  HeadlessPlatform platform(ParseKeyScript(std::string(keys) + "\n"), std::nullopt, std::nullopt);
+  testing::ScriptedHeadless platform(std::string(keys) + "\n");
   Screen screen;
-  TextOutput output(screen, platform);
-  KeyInput input(platform, screen, output);
-  return LineEditor(screen, output, input, platform).ReadLine();
+  TextOutput output(screen, platform.Top());
+  KeyInput input(platform.Top(), screen, output);
+  return LineEditor(screen, output, input, platform.Top()).ReadLine();
 }
 
 class LineEditorKeysTest : public ::testing::TestWithParam<EditCase> {};
@@ -74,13 +74,13 @@ TEST(LineEditorTest, PauseKeyWaitsForAKeyOtherThanInsAndDiscardsIt) {
 TEST(LineEditorTest, FullLineRefusesMoreCharactersWithTheBell) {
   ConsoleHarness harness(std::string(260, 'x') + "{Home}{Ins}y{Right}{End}{Right}{Tab}\n");
   EXPECT_EQ(harness.console.PromptLine(""), std::string(255, 'x'));
-  EXPECT_EQ(harness.platform.Bells(), 5 + 1 + 1 + 1);
+  EXPECT_EQ(harness.platform.headless.Bells(), 5 + 1 + 1 + 1);
 }
 
 TEST(LineEditorTest, BellForKeysWithoutACharacter) {
   ConsoleHarness harness("{Up}{Down}{Ctrl+A}{F1}\n");
   harness.console.PromptLine("");
-  EXPECT_EQ(harness.platform.Bells(), 3);
+  EXPECT_EQ(harness.platform.headless.Bells(), 3);
 }
 
 TEST(LineEditorTest, RedrawTouchesOnlyTheCellsOfTheLine) {
