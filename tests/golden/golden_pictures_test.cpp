@@ -10,8 +10,9 @@
 #include "support/console_harness.hpp"
 #include "support/line_picture.hpp"
 
-// The golden sessions are recorded from the program itself; these checks tie the recorded
-// pictures to the worked examples, so a session recorded anew from a wrong program fails here.
+// The golden sessions are recorded from the program itself; these checks hold two of the recorded
+// pictures to what is known without the program (the default biomorph's fifteen lines, the brood
+// that the reseed at noon gives), so a session recorded anew from a wrong program fails here.
 
 namespace twig {
 namespace {
