@@ -5,7 +5,7 @@
 #include "app/declare_options.hpp"
 #include "app/documented_program.hpp"
 #include "app/parse_arguments.hpp"
-#include "platform/time_of_day_text.hpp"
+#include "formats/time_of_day_text.hpp"
 
 namespace twig {
 
