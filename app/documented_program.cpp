@@ -2,6 +2,7 @@
 
 namespace twig {
 
+// A subcommand is documented by adding its declaration here, beside render's.
 DocumentedProgram::DocumentedProgram() : app_(DeclareProgram(line_)) {
   app_->add_subcommand(DeclareRender(render_))->group("Commands");
 }
