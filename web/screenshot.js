@@ -1,5 +1,6 @@
-// The Save button: the screen as a grey PNG at one pixel per screen pixel, with the display's
-// 1 : 2.4 pixel shape recorded (pHYs 12 : 5), named by local time as the desktop names its shots.
+// The Save button: the screen as the desktop saves it, an 8-bit grey PNG at one pixel per screen
+// pixel with the display's 1 : 2.4 pixel shape recorded (pHYs 12 : 5), named by local time as the
+// desktop names its shots.
 
 const kPixelsPerUnitAcross = 12;
 const kPixelsPerUnitDown = 5;
@@ -32,30 +33,52 @@ function crc32(bytes) {
   return (crc ^ 0xffffffff) >>> 0;
 }
 
-// The pHYs chunk goes right after IHDR, which the PNG signature and IHDR's 25 bytes end at 33.
-function withPixelShape(png) {
-  const chunk = new Uint8Array(21);
-  const view = new DataView(chunk.buffer);
-  view.setUint32(0, 9);
-  chunk.set([...'pHYs'].map((letter) => letter.charCodeAt(0)), 4);
-  view.setUint32(8, kPixelsPerUnitAcross);
-  view.setUint32(12, kPixelsPerUnitDown);
-  view.setUint8(16, 0);  // the unit is unknown: only the shape is recorded
-  view.setUint32(17, crc32(chunk.subarray(4, 17)));
-  const kAfterHeader = 33;
-  return new Blob([png.subarray(0, kAfterHeader), chunk, png.subarray(kAfterHeader)],
-    { type: 'image/png' });
+function chunk(type, data) {
+  const bytes = new Uint8Array(12 + data.length);
+  const view = new DataView(bytes.buffer);
+  view.setUint32(0, data.length);
+  bytes.set([...type].map((letter) => letter.charCodeAt(0)), 4);
+  bytes.set(data, 8);
+  view.setUint32(8 + data.length, crc32(bytes.subarray(4, 8 + data.length)));
+  return bytes;
 }
 
+function fields(...values) {
+  const bytes = new Uint8Array(values.reduce((size, [, width]) => size + width, 0));
+  const view = new DataView(bytes.buffer);
+  let at = 0;
+  for (const [value, width] of values) {
+    if (width === 4) {
+      view.setUint32(at, value);
+    } else {
+      view.setUint8(at, value);
+    }
+    at += width;
+  }
+  return bytes;
+}
+
+async function zlibOf(bytes) {
+  const stream = new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate'));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+// An 8-bit grey PNG like the desktop's: each row filtered with None, the pixel shape in pHYs.
 export async function pngOfScreen(grey, width, height) {
-  const canvas = new OffscreenCanvas(width, height);
-  const image = new ImageData(width, height);
-  grey.forEach((level, pixel) => {
-    image.data.set([level, level, level, 255], 4 * pixel);
-  });
-  canvas.getContext('2d').putImageData(image, 0, 0);
-  const png = await canvas.convertToBlob({ type: 'image/png' });
-  return withPixelShape(new Uint8Array(await png.arrayBuffer()));
+  const rows = new Uint8Array(height * (width + 1));
+  for (let y = 0; y < height; ++y) {
+    rows.set(grey.subarray(y * width, (y + 1) * width), y * (width + 1) + 1);
+  }
+  const kSignature = [137, 80, 78, 71, 13, 10, 26, 10];
+  const kGrey = 0;
+  return new Blob([
+    new Uint8Array(kSignature),
+    chunk('IHDR', fields([width, 4], [height, 4], [8, 1], [kGrey, 1], [0, 1], [0, 1], [0, 1])),
+    // The unit is unknown: only the shape is recorded.
+    chunk('pHYs', fields([kPixelsPerUnitAcross, 4], [kPixelsPerUnitDown, 4], [0, 1])),
+    chunk('IDAT', await zlibOf(rows)),
+    chunk('IEND', new Uint8Array(0)),
+  ], { type: 'image/png' });
 }
 
 let lastStamp = '';

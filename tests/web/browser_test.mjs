@@ -9,6 +9,7 @@
 
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { mkdirSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { inflateSync } from 'node:zlib';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
@@ -411,6 +412,78 @@ async function checkFocus(browser, base) {
   return [...problems, ...errors];
 }
 
+// An 8-bit grey PNG's header, pixel shape and pixels, whatever filters its rows use.
+function decodeGreyPng(bytes) {
+  const chunks = {};
+  const data = [];
+  for (let at = 8; at < bytes.length;) {
+    const length = bytes.readUInt32BE(at);
+    const type = bytes.toString('latin1', at + 4, at + 8);
+    const body = bytes.subarray(at + 8, at + 8 + length);
+    if (type === 'IDAT') {
+      data.push(body);
+    } else {
+      chunks[type] = body;
+    }
+    at += 12 + length;
+  }
+  const [width, height] = [chunks.IHDR.readUInt32BE(0), chunks.IHDR.readUInt32BE(4)];
+  const rows = inflateSync(Buffer.concat(data));
+  const pixels = Buffer.alloc(width * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = rows[y * (width + 1)];
+    for (let x = 0; x < width; ++x) {
+      const left = x > 0 ? pixels[y * width + x - 1] : 0;
+      const up = y > 0 ? pixels[(y - 1) * width + x] : 0;
+      const corner = x > 0 && y > 0 ? pixels[(y - 1) * width + x - 1] : 0;
+      const guess = left + up - corner;
+      const paeth = Math.abs(guess - left) <= Math.abs(guess - up) &&
+        Math.abs(guess - left) <= Math.abs(guess - corner) ? left
+        : Math.abs(guess - up) <= Math.abs(guess - corner) ? up : corner;
+      const predicted = [0, left, up, (left + up) >> 1, paeth][filter];
+      pixels[y * width + x] = (rows[y * (width + 1) + 1 + x] + predicted) & 0xff;
+    }
+  }
+  return { header: chunks.IHDR.toString('hex'), shape: chunks.pHYs?.toString('hex'), pixels };
+}
+
+// Save gives the desktop's screenshot: its name in the browser's local time (here Tokyo's, nine
+// hours from UTC), and the same grey PNG, pixel shape included, as the program's --screenshot.
+async function checkSave(browser, base) {
+  const clock = '12:00:00.00';
+  const nativeShot = path.join(workDir, 'native-screenshot.png');
+  spawnSync(nativeProgram, ['--headless', '--clock', clock, '--keys', 'n\n', '--screenshot',
+    nativeShot]);
+  const { context, page, errors } = await openPage(browser, `${base}/index.html?clock=${clock}`,
+    { timezoneId: 'Asia/Tokyo', acceptDownloads: true });
+  await typeOnKeyboard(page, 'n\n');
+  const before = new Date();
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
+  const shot = path.join(workDir, 'page-screenshot.png');
+  await download.saveAs(shot);
+  await context.close();
+  const after = new Date();
+  const problems = [...errors];
+  const name = download.suggestedFilename();
+  const stamp = /^twiglings-(\d{4})(\d\d)(\d\d)-(\d\d)(\d\d)(\d\d)\.png$/.exec(name);
+  const kTokyoAheadMs = 9 * 3600 * 1000;
+  const taken = stamp && Date.UTC(stamp[1], stamp[2] - 1, ...stamp.slice(3).map(Number)) -
+    kTokyoAheadMs;
+  if (!stamp || taken < before - 1000 || taken > after) {
+    problems.push(`Save named its file ${name} at ${before.toISOString()} UTC`);
+  }
+  const saved = decodeGreyPng(readFileSync(shot));
+  const native = decodeGreyPng(readFileSync(nativeShot));
+  if (saved.header !== native.header || saved.shape !== native.shape) {
+    problems.push(`Save's header ${saved.header}, pixel shape ${saved.shape}; ` +
+      `the program's ${native.header}, ${native.shape}`);
+  }
+  if (!saved.pixels.equals(native.pixels)) {
+    problems.push("Save's pixels are not those of the program's screenshot");
+  }
+  return problems;
+}
+
 // After one visit the page loads and plays with its server gone.
 async function checkOffline(browser) {
   const { server, base } = await startServer();
@@ -440,6 +513,7 @@ const checks = [
   { name: 'idle at a prompt', run: () => checkIdle(browser, base) },
   { name: 'the heaviest brood within 3 × native', run: () => checkBroodSpeed(browser, base) },
   { name: 'keys only while the screen has focus', run: () => checkFocus(browser, base) },
+  { name: 'Save gives the desktop screenshot', run: () => checkSave(browser, base) },
   { name: 'offline after one visit', run: () => checkOffline(browser) },
 ];
 let failed = 0;
