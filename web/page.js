@@ -257,12 +257,17 @@ async function start() {
 canvas.addEventListener('keydown', onScreenKey);
 canvas.addEventListener('click', onScreenClick);
 attachKeypad(keypad, document.getElementById('typing'), type);
+// After a button has done its work the screen takes the keyboard again.
 saveButton.addEventListener('click', () => {
   if (latestGrey !== null) {
     saveScreenshot(latestGrey, kWidth, kHeight);
   }
+  canvas.focus({ preventScroll: true });
 });
-linkButton.addEventListener('click', linkToParent);
+linkButton.addEventListener('click', () => {
+  linkToParent();
+  canvas.focus({ preventScroll: true });
+});
 window.addEventListener('beforeunload', (event) => {
   if (sessionStarted) {
     event.preventDefault();

@@ -47,6 +47,15 @@ const kSessions = [
       'Enter', 2, 'N', 'Enter', 'Enter'],
     exitStatus: 0,
   },
+  {
+    name: 'a link with genes types them through the dialogue, and Link gives the parent chosen',
+    clock: '09:30:00.00',
+    keys: 'y\n6\n2\n8\n1\n2\n135\n90\n10\n\n\nn\n3\nn\n\n',
+    typed: 'link',
+    genes: '6,2,8,1,2,135,90,10',
+    afterGenes: '\n\nn\n3\nn\n\n',
+    exitStatus: 0,
+  },
 ];
 
 const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
@@ -96,8 +105,11 @@ function browserKeysOf(notation) {
 }
 
 function runNative(session, traceDir) {
+  const lineageFile = path.join(traceDir, '..', `${path.basename(traceDir)}-lineage.csv`);
+  rmSync(lineageFile, { force: true });
   const result = spawnSync(nativeProgram, [
     '--headless', '--clock', session.clock, '--keys', session.keys, '--trace', traceDir,
+    '--lineage', lineageFile,
   ]);
   if (result.status !== session.exitStatus) {
     throw new Error(`the headless program ended with ${result.status}, not ${session.exitStatus}: ` +
@@ -107,7 +119,7 @@ function runNative(session, traceDir) {
   for (const name of readdirSync(traceDir).sort()) {
     files.set(name, readFileSync(path.join(traceDir, name)));
   }
-  return { files, printer: result.stdout.toString() };
+  return { files, printer: result.stdout.toString(), lineage: readFileSync(lineageFile, 'utf8') };
 }
 
 function startServer() {
@@ -253,13 +265,18 @@ async function runSession(browser, base, session, index) {
   mkdirSync(traceDir, { recursive: true });
   const native = runNative(session, traceDir);
 
-  const keys = session.typed === 'address' ? `&keys=${encodeURIComponent(session.keys)}` : '';
+  const keys = session.typed === 'address' ? `&keys=${encodeURIComponent(session.keys)}`
+    : session.typed === 'link' ? `&genes=${session.genes}` : '';
   const { context, page, errors } = await openPage(browser,
     `${base}/index.html?trace&clock=${session.clock}${keys}`, session.taps ? kPhone : {});
   if (session.typed === 'keyboard') {
     await typeOnKeyboard(page, session.keys);
   } else if (session.typed === 'taps') {
     await tapThrough(page, session.taps);
+  } else if (session.typed === 'link') {
+    await page.waitForFunction(() => window.twiglings.waiting && document
+      .getElementById('screen-line').textContent.startsWith('Press RETURN to show'));
+    await typeOnKeyboard(page, session.afterGenes);
   }
   await page.waitForFunction(() => window.twiglings.sessionsEnded >= 1, null, { timeout: 60000 });
   const problems = compare(native, await page.evaluate(pageRecord));
@@ -270,10 +287,22 @@ async function runSession(browser, base, session, index) {
       problems.push(`on the phone the screen is ${shown[0]} device pixels wide, keypad ${shown[1]}`);
     }
   }
+  if (session.typed === 'link') {
+    problems.push(...await checkLink(page, native.lineage));
+  }
   problems.push(...await checkStartAgain(page));
   problems.push(...errors);
   await context.close();
   return problems;
+}
+
+// The Link button's address carries genes 1..8 of the parent the program chose last.
+async function checkLink(page, lineage) {
+  await page.click('#link');
+  const link = await page.locator('#status a').getAttribute('href');
+  const chosen = lineage.trim().split('\n').at(-1).split(',').slice(2, 10).join(',');
+  return new URL(link).searchParams.get('genes') === chosen ? []
+    : [`Link gave ${link}, the parent chosen was ${chosen}`];
 }
 
 // Every screen pixel must show at the centre of the device pixels it covers, lit or dark as on the
