@@ -37,7 +37,17 @@ std::vector<twig::DrawnLine> IconLines() {
   return lines;
 }
 
-std::string IconSvg(const std::vector<twig::DrawnLine>& lines) {
+// A line's end in the display's proportions: a screen pixel is 2.4 times taller than wide.
+double DisplayY(twig::Integer y) { return y.Value() * kPixelShape; }
+
+// The square, margin included, that the drawing stands centred in.
+struct Square {
+  double x = 0;
+  double y = 0;
+  double side = 0;
+};
+
+Square SquareAround(const std::vector<twig::DrawnLine>& lines) {
   double left = 1e9;
   double right = -1e9;
   double top = 1e9;
@@ -45,22 +55,24 @@ std::string IconSvg(const std::vector<twig::DrawnLine>& lines) {
   for (const twig::DrawnLine& line : lines) {
     left = std::min({left, double(line.x1.Value()), double(line.x2.Value())});
     right = std::max({right, double(line.x1.Value()), double(line.x2.Value())});
-    top = std::min({top, line.y1.Value() * kPixelShape, line.y2.Value() * kPixelShape});
-    bottom = std::max({bottom, line.y1.Value() * kPixelShape, line.y2.Value() * kPixelShape});
+    top = std::min({top, DisplayY(line.y1), DisplayY(line.y2)});
+    bottom = std::max({bottom, DisplayY(line.y1), DisplayY(line.y2)});
   }
-  const double drawn = std::max(right - left, bottom - top);
-  const double side = drawn / (1 - 2 * kMargin);
-  const double x0 = (left + right - side) / 2;
-  const double y0 = (top + bottom - side) / 2;
+  const double side = std::max(right - left, bottom - top) / (1 - 2 * kMargin);
+  return {(left + right - side) / 2, (top + bottom - side) / 2, side};
+}
+
+std::string IconSvg(const std::vector<twig::DrawnLine>& lines) {
+  const Square square = SquareAround(lines);
   std::ostringstream svg;
-  svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << x0 << ' ' << y0 << ' ' << side
-      << ' ' << side << "\">\n<rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << side
-      << "\" height=\"" << side << "\" rx=\"" << side / 8 << "\" fill=\"#000000\"/>\n"
-      << "<g stroke=\"#ffffff\" stroke-width=\"" << side / 64
-      << "\" stroke-linecap=\"round\" fill=\"none\">\n";
+  svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << square.x << ' ' << square.y
+      << ' ' << square.side << ' ' << square.side << "\">\n<rect x=\"" << square.x << "\" y=\""
+      << square.y << "\" width=\"" << square.side << "\" height=\"" << square.side << "\" rx=\""
+      << square.side / 8 << "\" fill=\"#000000\"/>\n<g stroke=\"#ffffff\" stroke-width=\""
+      << square.side / 64 << "\" stroke-linecap=\"round\" fill=\"none\">\n";
   for (const twig::DrawnLine& line : lines) {
-    svg << "<line x1=\"" << line.x1.Value() << "\" y1=\"" << line.y1.Value() * kPixelShape
-        << "\" x2=\"" << line.x2.Value() << "\" y2=\"" << line.y2.Value() * kPixelShape << "\"/>\n";
+    svg << "<line x1=\"" << line.x1.Value() << "\" y1=\"" << DisplayY(line.y1) << "\" x2=\""
+        << line.x2.Value() << "\" y2=\"" << DisplayY(line.y2) << "\"/>\n";
   }
   svg << "</g>\n</svg>\n";
   return svg.str();
