@@ -341,6 +341,9 @@ async function checkSizes(browser, base) {
     if (Math.abs(wrong.height - (wrong.width * 3) / 4) > size.deviceScaleFactor) {
       problems.push(`${label}: the canvas is ${wrong.width} × ${wrong.height}, not 4 : 3`);
     }
+    if (await asksBeforeLeaving(page)) {
+      problems.push(`${label}: leaving before anything was typed asked first`);
+    }
     problems.push(...errors);
     await context.close();
   }
@@ -408,6 +411,18 @@ async function checkBroodSpeed(browser, base) {
     ...errors];
 }
 
+// Whether leaving the page asks first (beforeunload).
+async function asksBeforeLeaving(page) {
+  let asked = false;
+  page.on('dialog', async (dialog) => {
+    asked = dialog.type() === 'beforeunload';
+    await dialog.dismiss();
+  });
+  await page.close({ runBeforeUnload: true });
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  return asked;
+}
+
 // Keys reach the program only from the focused screen: with text selected Ctrl+C copies, and
 // Shift+Tab leaves the screen for the buttons.
 async function checkFocus(browser, base) {
@@ -436,6 +451,9 @@ async function checkFocus(browser, base) {
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   if (copied.trim() !== 'Twiglings') {
     problems.push(`Ctrl+C copied "${copied}"`);
+  }
+  if (!await asksBeforeLeaving(page)) {
+    problems.push('leaving a session under way did not ask first');
   }
   await context.close();
   return [...problems, ...errors];
