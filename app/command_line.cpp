@@ -1,5 +1,6 @@
 #include "app/command_line.hpp"
 
+#include <charconv>
 #include <map>
 
 #include "app/option_reader.hpp"
@@ -8,6 +9,15 @@
 namespace twig {
 
 namespace {
+
+int ParseGeneration(std::string_view text) {
+  int generation = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), generation);
+  if (error != std::errc{} || stop != text.data() + text.size() || generation < 1) {
+    throw UsageError("invalid generation '" + std::string(text) + "': expected a number from 1");
+  }
+  return generation;
+}
 
 const std::map<std::string_view, OptionWithValue<CommandLine>>& OptionsWithValues() {
   static const std::map<std::string_view, OptionWithValue<CommandLine>> options = {
@@ -19,6 +29,9 @@ const std::map<std::string_view, OptionWithValue<CommandLine>>& OptionsWithValue
       {"--screenshot-dir", [](CommandLine& line, std::string_view v) { line.screenshot_dir = v; }},
       {"--record", [](CommandLine& line, std::string_view v) { line.record = v; }},
       {"--lineage", [](CommandLine& line, std::string_view v) { line.lineage = v; }},
+      {"--resume", [](CommandLine& line, std::string_view v) { line.resume = v; }},
+      {"--at-generation",
+       [](CommandLine& line, std::string_view v) { line.at_generation = ParseGeneration(v); }},
   };
   return options;
 }
@@ -53,12 +66,17 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   if (line.keys && line.keys_file) {
     throw UsageError("give either --keys or --keys-file, not both");
   }
+  if (line.resume.has_value() != (line.at_generation != 0)) {
+    throw UsageError("--resume and --at-generation go together");
+  }
   return line;
 }
 
 std::string HelpText() {
   return R"(Usage: twiglings [OPTION]...
        twiglings render [OPTION]...   (draw biomorphs into a picture; see render --help)
+       twiglings history SESSION.keys -o FILE   (draw a session's fossil record; see
+                                                 history --help)
 Breed biomorphs: pick a parent from a brood of mutated offspring, generation after generation.
 
 With no options the program opens its window. Options:
@@ -72,6 +90,10 @@ With no options the program opens its window. Options:
                           FILE, in the key notation with {Clock=HH:MM:SS.CC} before the keys
                           that follow each reading
   --lineage FILE.csv      append one line per chosen parent: generation, individual, genes 1..9
+  --resume FILE --at-generation N
+                          replay the session recorded in FILE, showing nothing, up to where
+                          generation N asks for its parent; then the keys are yours (with
+                          --record, the new record starts with the replayed part)
   --trace DIR             write a snapshot DIR/NNNN.txt (and NNNN.pbm on the graphics screen)
                           whenever a prompt starts reading, the failure report waits, the run
                           ends, or the scripted keys run out

@@ -2,6 +2,7 @@
 
 #include "app/make_platform.hpp"
 #include "app/output_file.hpp"
+#include "app/resume_prefix.hpp"
 #include "app/scripted_keys.hpp"
 
 namespace twig {
@@ -16,6 +17,10 @@ SessionPlatform::SessionPlatform(const CommandLine& line) {
   if (!script.clock_settings.empty()) {
     replaying_.emplace(*top_, std::move(script.clock_settings));
     top_ = &*replaying_;
+  }
+  if (line.resume) {
+    resuming_.emplace(*top_, ResumePrefix(*line.resume, line.at_generation));
+    top_ = &*resuming_;
   }
   if (record_file_) {
     recording_.emplace(*top_, *record_file_);
