@@ -8,6 +8,12 @@
 namespace twig {
 
 SessionPlatform::SessionPlatform(const CommandLine& line) {
+  // A record to resume is read and replayed before any output is opened, so that a generation it
+  // does not hold leaves nothing behind, and so that it may be the record written.
+  std::optional<RecordedSession> resumed;
+  if (line.resume) {
+    resumed = ResumePrefix(*line.resume, line.at_generation);
+  }
   if (line.record) {
     record_file_.emplace(OpenOutputFile(*line.record, std::ios::trunc, "record file"));
   }
@@ -18,8 +24,8 @@ SessionPlatform::SessionPlatform(const CommandLine& line) {
     replaying_.emplace(*top_, std::move(script.clock_settings));
     top_ = &*replaying_;
   }
-  if (line.resume) {
-    resuming_.emplace(*top_, ResumePrefix(*line.resume, line.at_generation));
+  if (resumed) {
+    resuming_.emplace(*top_, std::move(*resumed));
     top_ = &*resuming_;
   }
   if (record_file_) {
