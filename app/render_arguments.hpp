@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@
 
 namespace twig {
 
-enum class PictureFormat : std::uint8_t { Png, Pbm, Svg };
+enum class PictureFormat : std::uint8_t { Png, Pbm, Svg, Gif };
 
 // What `twiglings render` is asked to draw and where to put it.
 struct RenderArguments {
@@ -23,7 +24,11 @@ struct RenderArguments {
   std::filesystem::path output;
   PictureFormat format = PictureFormat::Png;  // from the output's extension
   int scale = 1;                              // PNG only
-  bool aspect_corrected = false;              // PNG only
+  bool aspect_corrected = false;              // PNG and GIF only
+  // --lineage FILE.csv: a GIF film of the parents chosen, in place of gene sets
+  std::optional<std::filesystem::path> lineage;
+  bool magnification_given = false;
+  int delay_ms = 500;  // the film's frame time
 };
 
 // The arguments after "render", accepted whole or refused with one UsageError.

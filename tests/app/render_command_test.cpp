@@ -230,7 +230,7 @@ TEST(RenderCommandTest, RefusesWhatItCannotUseWithOneLineAndWritesNothing) {
       {{"--brood", "--genes", genes, "--magnification", "2", "-o", png}, "not the brood"},
       {{"--genes", genes, "--magnification", "two", "-o", png}, "invalid magnification 'two'"},
       {{"--genes", genes, "--magnification", "1e30", "-o", png}, "beyond the 16-bit"},
-      {{"--genes", genes, "-o", (folder / "p.jpg").string()}, "must end in .png, .pbm or .svg"},
+      {{"--genes", genes, "-o", (folder / "p.jpg").string()}, "must end in .png, .pbm, .svg or .gif"},
       {{"--genes", genes, "--scale", "2", "-o", (folder / "p.svg").string()}, "PNG output only"},
       {{"--genes", genes, "--scale", "0", "-o", png}, "invalid scale '0'"},
       {{"--genes", genes, "--scale", "17", "-o", png}, "invalid scale '17'"},
