@@ -5,7 +5,7 @@
 #include "console/console.hpp"
 #include "drawing/branch_table.hpp"
 #include "drawing/gene_table.hpp"
-#include "platform/headless/headless_platform.hpp"
+#include "platform/null_platform.hpp"
 
 namespace twig {
 
@@ -22,7 +22,7 @@ class BroodPainter {
   const std::vector<DrawnLine>& Lines() const { return lines_; }
 
  private:
-  HeadlessPlatform platform_{{}, std::nullopt, std::nullopt};
+  NullPlatform platform_;
   Console console_{platform_};
   BranchTable table_;
   std::vector<DrawnLine> lines_;

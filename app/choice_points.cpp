@@ -37,15 +37,14 @@ class ChoiceWatcher final : public PlatformDecorator {
     return key;
   }
 
-  void Snapshot(const Screen& screen, Checkpoint checkpoint) override {
-    if (checkpoint == Checkpoint::PromptReading) {
-      const bool choice = TopRowStartsWith(screen, kChooseParentPrompt);
-      if (choice && !asking_for_choice_) {
-        points_.push_back(keys_taken_);
-      }
-      asking_for_choice_ = choice;
+  // A prompt's snapshot comes before it reads its first key.
+  void Snapshot(const Screen& screen) override {
+    const bool choice = TopRowStartsWith(screen, kChooseParentPrompt);
+    if (choice && !asking_for_choice_) {
+      points_.push_back(keys_taken_);
     }
-    PlatformDecorator::Snapshot(screen, checkpoint);
+    asking_for_choice_ = choice;
+    PlatformDecorator::Snapshot(screen);
   }
 
   const std::vector<std::size_t>& Points() const { return points_; }

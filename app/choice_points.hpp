@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/recorded_session.hpp"
+#include "formats/recorded_session.hpp"
 
 namespace twig {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/session_history.hpp"
-#include "platform/bitmap.hpp"
+#include "formats/bitmap.hpp"
 
 namespace twig {
 

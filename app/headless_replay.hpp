@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
+#include "formats/recorded_session.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/platform_decorator.hpp"
-#include "platform/recorded_session.hpp"
 #include "platform/replaying_platform.hpp"
+#include "platform/scripted_keys.hpp"
 
 namespace twig {
 
@@ -15,8 +16,8 @@ namespace twig {
 class HeadlessReplay {
  public:
   explicit HeadlessReplay(RecordedSession session)
-      : headless_(std::move(session.keys), std::nullopt, std::nullopt),
-        replaying_(headless_, std::move(session.clock_settings)) {}
+      : keys_(headless_, std::move(session.keys)),
+        replaying_(keys_, std::move(session.clock_settings)) {}
 
   Platform& Get() { return quiet_; }
 
@@ -28,6 +29,7 @@ class HeadlessReplay {
   };
 
   HeadlessPlatform headless_;
+  ScriptedKeys keys_;
   ReplayingPlatform replaying_;
   QuietPrinter quiet_{replaying_};
 };

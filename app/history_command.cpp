@@ -10,12 +10,12 @@
 #include "app/exit_status.hpp"
 #include "app/fossil_record_bitmap.hpp"
 #include "app/fossil_record_svg.hpp"
+#include "app/load_script.hpp"
 #include "app/option_reader.hpp"
 #include "app/output_file.hpp"
-#include "app/scripted_keys.hpp"
 #include "app/session_history.hpp"
-#include "platform/png_file.hpp"
-#include "platform/whole_file.hpp"
+#include "formats/png_file.hpp"
+#include "formats/whole_file.hpp"
 
 namespace twig {
 

@@ -10,10 +10,10 @@
 #include "console/console.hpp"
 #include "drawing/magnification_fits.hpp"
 #include "drawing/show_magnified.hpp"
-#include "platform/gif_animation.hpp"
-#include "platform/headless/headless_platform.hpp"
-#include "platform/screen_image.hpp"
-#include "platform/whole_file.hpp"
+#include "formats/gif_animation.hpp"
+#include "formats/screen_image.hpp"
+#include "formats/whole_file.hpp"
+#include "platform/null_platform.hpp"
 
 namespace twig {
 
@@ -63,7 +63,7 @@ class FramePainter {
 
  private:
   Single magnification_;
-  HeadlessPlatform platform_{{}, std::nullopt, std::nullopt};
+  NullPlatform platform_;
   Console console_{platform_};
   BranchTable table_;
 };

@@ -4,7 +4,7 @@
 
 #include "app/choice_points.hpp"
 #include "app/command_line.hpp"
-#include "app/scripted_keys.hpp"
+#include "app/load_script.hpp"
 
 namespace twig {
 

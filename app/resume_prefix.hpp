@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/recorded_session.hpp"
+#include "formats/recorded_session.hpp"
 
 namespace twig {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "drawing/gene_table.hpp"
-#include "platform/recorded_session.hpp"
+#include "formats/recorded_session.hpp"
 
 namespace twig {
 

@@ -3,11 +3,10 @@
 namespace twig {
 
 Key ResumingPlatform::WaitForKey(const Screen& screen) {
-  if (keys_left_ == 0) {
+  if (source_.Exhausted()) {
     handed_over_ = true;
     return PlatformDecorator::WaitForKey(screen);
   }
-  --keys_left_;
   return prefix_.WaitForKey(screen);
 }
 

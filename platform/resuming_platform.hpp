@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
-#include "platform/headless/headless_platform.hpp"
+#include "formats/recorded_session.hpp"
+#include "platform/null_platform.hpp"
 #include "platform/platform_decorator.hpp"
-#include "platform/recorded_session.hpp"
 #include "platform/replaying_platform.hpp"
 
 namespace twig {
@@ -19,9 +20,8 @@ class ResumingPlatform final : public PlatformDecorator {
  public:
   ResumingPlatform(Platform& then, RecordedSession prefix)
       : PlatformDecorator(then),
-        keys_left_(prefix.keys.size()),
-        prefix_keys_(std::move(prefix.keys), std::nullopt, std::nullopt),
-        prefix_(prefix_keys_, std::move(prefix.clock_settings)) {}
+        source_(then, std::move(prefix.keys)),
+        prefix_(source_, std::move(prefix.clock_settings)) {}
 
   Key WaitForKey(const Screen& screen) override;
   void DiscardTypeAhead() override;
@@ -31,14 +31,28 @@ class ResumingPlatform final : public PlatformDecorator {
   std::optional<Key> Attend(const Screen& screen) override;
 
  private:
+  // The recorded keys; before the record's first clock reading, the wrapped platform's clock
+  // answers, as it would in a replay.
+  class RecordedKeys final : public NullPlatform {
+   public:
+    RecordedKeys(Platform& then, std::vector<Key> keys) : then_(then), keys_(std::move(keys)) {}
+    Key WaitForKey(const Screen& /*screen*/) override { return keys_[next_++]; }
+    TimeOfDay ReadClock() override { return then_.ReadClock(); }
+    bool Exhausted() const { return next_ == keys_.size(); }
+
+   private:
+    Platform& then_;
+    std::vector<Key> keys_;
+    std::size_t next_ = 0;
+  };
+
   // The hand-over comes at the first wait for a key after the recorded keys: the clock readings
   // between the last of them and that wait are the record's too.
   bool Replaying() const { return !handed_over_; }
 
-  std::size_t keys_left_;
-  bool handed_over_ = false;
-  HeadlessPlatform prefix_keys_;
+  RecordedKeys source_;
   ReplayingPlatform prefix_;
+  bool handed_over_ = false;
 };
 
 }  // namespace twig

@@ -11,11 +11,11 @@
 #include "app/session.hpp"
 #include "console/console.hpp"
 #include "console/draw_line.hpp"
-#include "platform/headless/headless_platform.hpp"
-#include "platform/key_script.hpp"
-#include "platform/pbm_file.hpp"
+#include "formats/key_script.hpp"
+#include "formats/pbm_file.hpp"
 #include "support/scratch_folder.hpp"
 #include "support/screen_keeper.hpp"
+#include "support/scripted_headless.hpp"
 
 namespace twig {
 namespace {
@@ -87,9 +87,8 @@ std::string ViewEveryOneKeys() {
 
 TEST(RenderCommandTest, DrawsTheBroodAndTheMagnifiedViewPixelForPixelAsTheDialogue) {
   ScratchFolder folder;
-  HeadlessPlatform headless(ParseKeyScript(ViewEveryOneKeys()), TimeOfDay{12, 0, 0, 0},
-                            std::nullopt);
-  ScreenKeeper dialogue(headless);
+  testing::ScriptedHeadless headless(ViewEveryOneKeys());
+  ScreenKeeper dialogue(headless.Top());
   ASSERT_EQ(RunSession(dialogue, {}), 0);
   const std::vector<Screen> broods = dialogue.Asking("Do you want to see any");
   const std::vector<Screen> magnified = dialogue.Asking("Press RETURN to continue");
@@ -230,7 +229,8 @@ TEST(RenderCommandTest, RefusesWhatItCannotUseWithOneLineAndWritesNothing) {
       {{"--brood", "--genes", genes, "--magnification", "2", "-o", png}, "not the brood"},
       {{"--genes", genes, "--magnification", "two", "-o", png}, "invalid magnification 'two'"},
       {{"--genes", genes, "--magnification", "1e30", "-o", png}, "beyond the 16-bit"},
-      {{"--genes", genes, "-o", (folder / "p.jpg").string()}, "must end in .png, .pbm, .svg or .gif"},
+      {{"--genes", genes, "-o", (folder / "p.jpg").string()},
+       "must end in .png, .pbm, .svg or .gif"},
       {{"--genes", genes, "--scale", "2", "-o", (folder / "p.svg").string()}, "PNG output only"},
       {{"--genes", genes, "--scale", "0", "-o", png}, "invalid scale '0'"},
       {{"--genes", genes, "--scale", "17", "-o", png}, "invalid scale '17'"},
