@@ -1,8 +1,11 @@
 #include "app/fossil_record_svg.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/brood_painter.hpp"
 #include "app/fossil_record_layout.hpp"
@@ -57,9 +60,17 @@ bool Touches(const DrawnLine& line, Layout::Place cell) {
          top < cell.y + Layout::kCellHeight;
 }
 
-std::string LineElement(const DrawnLine& line) {
-  return "<line x1=\"" + Number(line.x1.Value()) + "\" y1=\"" + Number(line.y1.Value()) +
-         "\" x2=\"" + Number(line.x2.Value()) + "\" y2=\"" + Number(line.y2.Value()) + "\"/>\n";
+// One move and one line of a path: each line keeps its own square caps, as a line element would,
+// in a third of the text.
+void AppendLine(std::string& path, const DrawnLine& line) {
+  path += 'M';
+  path += Number(line.x1.Value());
+  path += ' ';
+  path += Number(line.y1.Value());
+  path += 'L';
+  path += Number(line.x2.Value());
+  path += ' ';
+  path += Number(line.y2.Value());
 }
 
 std::string GenesTitle(const GeneTable& genes, int individual) {
@@ -81,13 +92,13 @@ std::string Cell(const BredGeneration& bred, const std::vector<DrawnLine>& lines
                      Number(Layout::kCellWidth) + " " + Number(Layout::kCellHeight) + "\">\n" +
                      "<rect x=\"" + Number(on_screen.x) + "\" y=\"" + Number(on_screen.y) +
                      "\" width=\"100%\" height=\"100%\" fill=\"white\"/>\n" +
-                     "<g stroke=\"black\" transform=\"translate(0.5 0.5)\">\n";
+                     "<path class=\"lines\" transform=\"translate(0.5 0.5)\" d=\"";
   for (const DrawnLine& line : lines) {
     if (Touches(line, on_screen)) {
-      cell += LineElement(line);
+      AppendLine(cell, line);
     }
   }
-  return cell + "</g>\n</svg>\n</g>\n";
+  return cell + "\"/>\n</svg>\n</g>\n";
 }
 
 std::string Frame(Layout::Place cell) {
@@ -97,15 +108,37 @@ std::string Frame(Layout::Place cell) {
          Number(Layout::kCellHeight + 3) + "\"/>\n";
 }
 
+// A tree passes over many of its lines more than once; a line drawn again adds nothing to the
+// picture, whichever end it starts from.
+std::vector<DrawnLine> DistinctLines(const std::vector<DrawnLine>& drawn) {
+  using Ends = std::array<std::int16_t, 4>;
+  std::vector<Ends> ends;
+  ends.reserve(drawn.size());
+  for (const DrawnLine& line : drawn) {
+    Ends forward{line.x1.Value(), line.y1.Value(), line.x2.Value(), line.y2.Value()};
+    const Ends backward{forward[2], forward[3], forward[0], forward[1]};
+    ends.push_back(std::min(forward, backward));
+  }
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  std::vector<DrawnLine> lines;
+  lines.reserve(ends.size());
+  for (const Ends& line : ends) {
+    lines.push_back({line[0], line[1], line[2], line[3]});
+  }
+  return lines;
+}
+
 std::string Generation(BroodPainter& painter, const BredGeneration& bred, int generation) {
   painter.Paint(bred.genes, bred.brood_size);
+  const std::vector<DrawnLine> lines = DistinctLines(painter.Lines());
   const std::string number = Number(generation + 1);
   const Layout::Place end = Layout::LabelEnd(generation);
   std::string text =
       Text({end.x - static_cast<int>(number.size()) * Layout::kGlyphSize, end.y}, number);
   for (int individual = 0; individual < bred.brood_size; ++individual) {
     const Layout::Place cell = Layout::CellInRecord(generation, individual);
-    text += Cell(bred, painter.Lines(), individual, cell);
+    text += Cell(bred, lines, individual, cell);
     if (bred.chosen == individual + 1) {
       text += Frame(cell);
     }
@@ -133,7 +166,10 @@ std::string FossilRecordSvg(const SessionHistory& history) {
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
       width + "\" height=\"" + Number(layout.Height() * kPixelHeightParts / kPixelWidthParts) +
       "\" viewBox=\"0 0 " + width + " " + height + "\" preserveAspectRatio=\"none\">\n" +
-      "<style>.chosen { fill: none; stroke: black; }</style>\n" +
+      // A pixel's centre lies half a unit into its square; square caps reach half a unit past
+      // each end, so that a line's ends and a single point cover their whole pixels.
+      "<style>.chosen { fill: none; stroke: black; } .lines { fill: none; stroke: black; "
+      "stroke-linecap: square; }</style>\n" +
       GlyphDefinitions(CharactersOf(layout)) + "<rect width=\"" + width + "\" height=\"" + height +
       "\" fill=\"#eee\"/>\n";
   BroodPainter painter(true);
