@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/command_line.hpp"
-#include "app/session_history.hpp"
+#include "app/generation_limit.hpp"
 
 namespace twig {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/generation_limit.hpp"
 #include "drawing/gene_table.hpp"
 #include "formats/recorded_session.hpp"
 
@@ -23,10 +24,6 @@ struct SessionHistory {
   SessionEnding ending = SessionEnding::Normal;
   std::string failure;  // the report's message ("Overflow", "*Break*") when it ended in one
 };
-
-// The most generations a history holds: enough for any session played by hand, and a bound on
-// the memory and the picture of a record made up to be endless.
-inline constexpr std::size_t kMostGenerations = 5000;
 
 // Replays a recorded session headless and keeps every brood drawn and every parent chosen. Throws
 // UsageError for a session of more than kMostGenerations.
