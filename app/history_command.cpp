@@ -1,6 +1,7 @@
 #include "app/history_command.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <map>
