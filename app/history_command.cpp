@@ -80,7 +80,8 @@ SessionHistory HistoryOf(const std::filesystem::path& session) {
   CommandLine line;
   line.keys_file = session;
   SessionHistory history = ReplayHistory(LoadScript(line));
-  if (history.generations.empty()) {
+  // A run that failed before its first brood is a session all the same: its record is the note.
+  if (history.generations.empty() && history.ending != SessionEnding::FailureReport) {
     throw UsageError("'" + session.string() + "' holds no generation of a session");
   }
   return history;

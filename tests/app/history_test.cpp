@@ -167,6 +167,9 @@ TEST(HistoryEndingTest, ASessionThatStopsShortSaysHowInThePicture) {
   for (const Case& c : {
            Case{"N\nR\n\n\nN\n1\nN\n{Ctrl+Break}", 2, "Then the failure report: *Break*"},
            Case{"N\nR\n\n\nN\n1\nN\n", 2, "The record stops here"},
+           // Typed genes whose first brood overflows: nothing was bred.
+           Case{"Y\n17\n3\n11\n2\n200\nx\n200\n1\n45\n90\n20\n\n\n\n", 0,
+                "Then the failure report: Overflow"},
        }) {
     ScratchFolder folder;
     testing::WriteFile(folder / "keys", c.keys);
