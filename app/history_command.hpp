@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace twig {
@@ -11,7 +10,5 @@ namespace twig {
 // status. Throws UsageError for arguments, a record or an output it cannot use, before anything
 // is written.
 int RunHistoryCommand(std::span<const std::string_view> arguments);
-
-std::string HistoryHelpText();
 
 }  // namespace twig

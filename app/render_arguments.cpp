@@ -1,14 +1,14 @@
 #include "app/render_arguments.hpp"
 
+#include <CLI/App.hpp>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <map>
-#include <optional>
 
 #include "app/command_line.hpp"
-#include "app/option_reader.hpp"
+#include "app/declare_options.hpp"
+#include "app/parse_arguments.hpp"
 #include "console/answer_parsing.hpp"
 #include "drawing/gene_table.hpp"
 
@@ -17,14 +17,6 @@ namespace twig {
 namespace {
 
 constexpr int kLargestScale = 16;
-
-// What the options said, before the combination is checked.
-struct GivenOptions {
-  RenderArguments arguments;
-  std::optional<Single> magnification;
-  std::optional<int> scale;
-  std::optional<int> delay_ms;
-};
 
 // The value the magnified view's prompt would take for the same text.
 Single ParseMagnification(std::string_view text) {
@@ -47,15 +39,16 @@ int ParseScale(std::string_view text) {
 }
 
 // GIF keeps frame times in hundredths of a second; browsers play shorter ones slower.
+constexpr int kShortestDelay = 20;
+constexpr int kLongestDelay = 655350;
+
 int ParseDelay(std::string_view text) {
-  constexpr int kShortest = 20;
-  constexpr int kLongest = 655350;
   int delay = 0;
   const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), delay);
-  if (error != std::errc{} || stop != text.data() + text.size() || delay < kShortest ||
-      delay > kLongest) {
+  if (error != std::errc{} || stop != text.data() + text.size() || delay < kShortestDelay ||
+      delay > kLongestDelay) {
     throw UsageError("invalid delay '" + std::string(text) + "': expected " +
-                     std::to_string(kShortest) + " to " + std::to_string(kLongest) +
+                     std::to_string(kShortestDelay) + " to " + std::to_string(kLongestDelay) +
                      " milliseconds");
   }
   return delay;
@@ -80,50 +73,62 @@ PictureFormat FormatOf(const std::filesystem::path& output) {
   throw UsageError("output '" + output.string() + "' must end in .png, .pbm, .svg or .gif");
 }
 
-const std::map<std::string_view, OptionWithValue<GivenOptions>>& OptionsWithValues() {
-  static const std::map<std::string_view, OptionWithValue<GivenOptions>> options = {
-      {"--genes", [](GivenOptions& given,
-                     std::string_view v) { given.arguments.gene_sets.push_back(ParseGeneSet(v)); }},
-      {"--genes-file",
-       [](GivenOptions& given, std::string_view v) {
-         const std::vector<GeneSet> sets = ReadGeneSetsFile(v);
-         given.arguments.gene_sets.insert(given.arguments.gene_sets.end(), sets.begin(),
-                                          sets.end());
-       }},
-      {"--magnification", [](GivenOptions& given,
-                             std::string_view v) { given.magnification = ParseMagnification(v); }},
-      {"-o", [](GivenOptions& given, std::string_view v) { given.arguments.output = v; }},
-      {"--output", [](GivenOptions& given, std::string_view v) { given.arguments.output = v; }},
-      {"--scale", [](GivenOptions& given, std::string_view v) { given.scale = ParseScale(v); }},
-      {"--lineage", [](GivenOptions& given, std::string_view v) { given.arguments.lineage = v; }},
-      {"--delay", [](GivenOptions& given, std::string_view v) { given.delay_ms = ParseDelay(v); }},
-  };
-  return options;
+void DeclareGenes(CLI::App& app, RenderArguments& arguments) {
+  AddValue(app, "--genes", "G1,...,G8[,G9]",
+           "one gene set: 8 or 9 comma-separated integers (gene 9 is not drawn); may be given "
+           "again for more",
+           [&arguments](const std::string& value) {
+             arguments.gene_sets.push_back(ParseGeneSet(value));
+           });
+  AddValue(app, "--genes-file", "FILE",
+           "gene sets, one per line; empty lines and lines starting with # are skipped",
+           [&arguments](const std::string& value) {
+             const std::vector<GeneSet> sets = ReadGeneSetsFile(value);
+             arguments.gene_sets.insert(arguments.gene_sets.end(), sets.begin(), sets.end());
+           });
 }
 
-void SetFlag(GivenOptions& given, std::string_view option) {
-  if (option == "--help" || option == "-h") {
-    given.arguments.help = true;
-  } else if (option == "--brood") {
-    given.arguments.brood = true;
-  } else if (option == "--aspect-corrected") {
-    given.arguments.aspect_corrected = true;
-  } else {
-    throw UsageError("unknown render option '" + std::string(option) + "' (see render --help)");
-  }
+void DeclareView(CLI::App& app, RenderOptions& given) {
+  AddValue(app, "--magnification", "M",
+           "the magnified view of one gene set at (320, 125), every length scaled by M and "
+           "rounded as there (default 1)",
+           [&given](const std::string& value) { given.magnification = ParseMagnification(value); });
+  AddFlag(app, "--brood", given.arguments.brood,
+          "up to 16 gene sets at the places of the brood grid");
 }
 
-GivenOptions ReadGivenOptions(std::span<const std::string_view> arguments) {
-  GivenOptions given;
-  ReadOptions<GivenOptions>(arguments, OptionsWithValues(), SetFlag, given);
-  return given;
+void DeclarePicture(CLI::App& app, RenderOptions& given) {
+  RenderArguments& arguments = given.arguments;
+  AddValue(app, "-o,--output", "FILE",
+           ".png (grey), .pbm (1 bit per pixel), .svg (the lines as vectors) or, with "
+           "--lineage, .gif",
+           [&arguments](const std::string& value) { arguments.output = value; });
+  AddValue(
+      app, "--scale", "N",
+      "PNG only: each pixel N times across and down (1 to " + std::to_string(kLargestScale) + ")",
+      [&given](const std::string& value) { given.scale = ParseScale(value); });
+  AddFlag(app, "--aspect-corrected", arguments.aspect_corrected,
+          "PNG and GIF only: 1280 x 1000 per scale step with square pixels instead of 640 x 200 "
+          "with the display's 1 : 2.4 pixel shape recorded");
 }
 
-void CheckLineage(const RenderArguments& arguments, const GivenOptions& given) {
-  if (!arguments.gene_sets.empty() || arguments.brood) {
+void DeclareFilm(CLI::App& app, RenderOptions& given) {
+  AddValue(app, "--lineage", "FILE.csv",
+           "a GIF film of the lineage that --lineage wrote: one frame per row, the chosen "
+           "individual alone in the magnified view with its generation; the magnification is the "
+           "largest that the view accepts for every row, unless --magnification is given",
+           [&given](const std::string& value) { given.arguments.lineage = value; });
+  AddValue(app, "--delay", "MS",
+           "the film's frame time, " + std::to_string(kShortestDelay) + " to " +
+               std::to_string(kLongestDelay) + " ms, kept to hundredths of a second (default 500)",
+           [&given](const std::string& value) { given.delay_ms = ParseDelay(value); });
+}
+
+void CheckLineage(const RenderOptions& given) {
+  if (!given.arguments.gene_sets.empty() || given.arguments.brood) {
     throw UsageError("--lineage draws the parents of a lineage: give no genes and no --brood");
   }
-  if (arguments.format != PictureFormat::Gif || given.scale) {
+  if (given.arguments.format != PictureFormat::Gif || given.scale) {
     throw UsageError("--lineage makes a film: give -o FILE.gif, without --scale");
   }
 }
@@ -165,14 +170,28 @@ void CheckOutput(RenderArguments& arguments, std::optional<int> scale) {
 
 }  // namespace
 
+std::unique_ptr<CLI::App> DeclareRender(RenderOptions& given) {
+  auto app = NewCommand("render",
+                        "Draw biomorphs into a picture of the 640 x 200 screen, exactly as the "
+                        "program draws them, or a lineage as a looping film.",
+                        given.arguments.help);
+  DeclareGenes(*app, given.arguments);
+  DeclareView(*app, given);
+  DeclarePicture(*app, given);
+  DeclareFilm(*app, given);
+  app->footer("Genes that cannot be read or drawn are refused with exit status 2.");
+  return app;
+}
+
 RenderArguments ParseRenderArguments(std::span<const std::string_view> arguments) {
-  GivenOptions given = ReadGivenOptions(arguments);
+  RenderOptions given;
+  ParseArguments(*DeclareRender(given), arguments, "render");
   if (given.arguments.help) {
     return given.arguments;
   }
   CheckOutput(given.arguments, given.scale);
   if (given.arguments.lineage) {
-    CheckLineage(given.arguments, given);
+    CheckLineage(given);
   } else if (given.delay_ms) {
     throw UsageError("--delay is for the film of a lineage");
   } else {
@@ -185,34 +204,8 @@ RenderArguments ParseRenderArguments(std::span<const std::string_view> arguments
 }
 
 std::string RenderHelpText() {
-  return R"(Usage: twiglings render (--genes G1,...,G8 | --genes-file FILE)... [--brood |
-                        --magnification M] -o FILE.png|FILE.pbm|FILE.svg [PNG options]
-       twiglings render --lineage LINEAGE.csv [--magnification M] [--delay MS]
-                        [--aspect-corrected] -o FILE.gif
-Draw biomorphs into a picture of the 640 x 200 screen, exactly as the program draws them,
-or a lineage as a looping film.
-
-  --genes G1,...,G8[,G9]  one gene set: 8 or 9 comma-separated integers (gene 9 is not drawn);
-                          may be given again for more
-  --genes-file FILE       gene sets, one per line; empty lines and lines starting with # are
-                          skipped
-  --magnification M       the magnified view of one gene set at (320, 125), every length scaled
-                          by M and rounded as there (default 1)
-  --brood                 up to 16 gene sets at the places of the brood grid
-  -o, --output FILE       .png (grey), .pbm (1 bit per pixel) or .svg (the lines as vectors)
-  --scale N               PNG only: each pixel N times across and down (1 to 16)
-  --aspect-corrected      PNG and GIF: 1280 x 1000 per scale step with square pixels instead
-                          of 640 x 200 with the display's 1 : 2.4 pixel shape recorded
-  --lineage FILE.csv      a GIF film of the lineage that --lineage wrote: one frame per row,
-                          the chosen individual alone in the magnified view with its
-                          generation; the magnification is the largest that the view accepts
-                          for every row, unless --magnification is given
-  --delay MS              the film's frame time, 20 to 655350 ms, kept to hundredths of a
-                          second (default 500)
-  --help                  show this help and exit
-
-Genes that cannot be read or drawn are refused with exit status 2.
-)";
+  RenderOptions given;
+  return DeclareRender(given)->help("twiglings");
 }
 
 }  // namespace twig

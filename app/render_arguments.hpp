@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +11,10 @@
 
 #include "app/gene_sets.hpp"
 #include "console/real_arithmetic.hpp"
+
+namespace CLI {
+class App;
+}
 
 namespace twig {
 
@@ -30,6 +35,17 @@ struct RenderArguments {
   bool magnification_given = false;
   int delay_ms = 500;  // the film's frame time
 };
+
+// What render's options say, before their combination is checked.
+struct RenderOptions {
+  RenderArguments arguments;
+  std::optional<Single> magnification;
+  std::optional<int> scale;
+  std::optional<int> delay_ms;
+};
+
+// The options of `twiglings render`, declared once; each value goes into `given` as it is read.
+std::unique_ptr<CLI::App> DeclareRender(RenderOptions& given);
 
 // The arguments after "render", accepted whole or refused with one UsageError.
 RenderArguments ParseRenderArguments(std::span<const std::string_view> arguments);
