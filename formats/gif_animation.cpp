@@ -84,14 +84,16 @@ void GifAnimation::AddFrame(const Bitmap& frame) {
       EGifPutImageDesc(gif, 0, 0, width_, height_, false, nullptr) == GIF_ERROR) {
     Fail(gif->Error);
   }
+  // Each row of the frame is worked out once and put as often as it is repeated down.
   std::vector<GifPixelType> line(static_cast<std::size_t>(width_));
-  for (int y = 0; y < height_; ++y) {
+  for (int y = 0; y < frame.Height(); ++y) {
     for (int x = 0; x < width_; ++x) {
-      line[x] = frame.Pixel(x / options_.scale_x, y / options_.scale_y) ? kColourIndexLit
-                                                                        : kColourIndexDark;
+      line[x] = frame.Pixel(x / options_.scale_x, y) ? kColourIndexLit : kColourIndexDark;
     }
-    if (EGifPutLine(gif, line.data(), width_) == GIF_ERROR) {
-      Fail(gif->Error);
+    for (int copy = 0; copy < options_.scale_y; ++copy) {
+      if (EGifPutLine(gif, line.data(), width_) == GIF_ERROR) {
+        Fail(gif->Error);
+      }
     }
   }
 }
