@@ -140,6 +140,9 @@ const handlers = {
   },
 };
 
+// Beside the screen the keypad takes what is left, and at least this (as page.css says).
+const kLeastKeypadWidth = 220;
+
 // Everything but the fit of the screen is left to page.css: the keypad shows on touch screens,
 // below the screen when upright and beside it when on its side.
 function fitDisplay() {
@@ -150,7 +153,7 @@ function fitDisplay() {
     width = document.documentElement.clientWidth;
   } else if (keypadShown) {
     width = Math.min(window.innerHeight * (4 / 3),
-      document.documentElement.clientWidth - keypad.offsetWidth);
+      document.documentElement.clientWidth - kLeastKeypadWidth);
   } else {
     const room = display.parentElement.clientWidth;
     const reserved = document.getElementById('controls').offsetHeight + 48;

@@ -308,14 +308,17 @@ async function checkLink(page, lineage) {
 // Every screen pixel must show at the centre of the device pixels it covers, lit or dark as on the
 // screen: a dropped or merged column or row breaks that somewhere on the title's banner.
 async function checkSizes(browser, base) {
+  // A phone on its side gives the screen its full height, the keypad beside it.
   const kSizes = [
     { viewport: { width: 1000, height: 800 }, deviceScaleFactor: 1 },
     { viewport: { width: 1280, height: 900 }, deviceScaleFactor: 1.5 },
     kPhone,
+    { ...kPhone, viewport: { width: 844, height: 390 }, fullHeight: true },
   ];
   const problems = [];
   for (const size of kSizes) {
-    const { context, page, errors } = await openPage(browser, `${base}/index.html`, size);
+    const { fullHeight, ...options } = size;
+    const { context, page, errors } = await openPage(browser, `${base}/index.html`, options);
     const wrong = await page.evaluate(() => {
       const canvas = document.getElementById('screen');
       const { width, height } = canvas;
@@ -340,6 +343,9 @@ async function checkSizes(browser, base) {
     }
     if (Math.abs(wrong.height - (wrong.width * 3) / 4) > size.deviceScaleFactor) {
       problems.push(`${label}: the canvas is ${wrong.width} × ${wrong.height}, not 4 : 3`);
+    }
+    if (fullHeight && wrong.height !== size.viewport.height * size.deviceScaleFactor) {
+      problems.push(`${label}: the canvas is ${wrong.height} device pixels high, not the full height`);
     }
     if (await asksBeforeLeaving(page)) {
       problems.push(`${label}: leaving before anything was typed asked first`);
@@ -556,7 +562,7 @@ const checks = [
     name: session.name,
     run: () => runSession(browser, base, session, index),
   })),
-  { name: 'the canvas at three sizes loses no pixel', run: () => checkSizes(browser, base) },
+  { name: 'the canvas at four sizes loses no pixel', run: () => checkSizes(browser, base) },
   { name: 'idle at a prompt', run: () => checkIdle(browser, base) },
   { name: 'the heaviest brood within 3 × native', run: () => checkBroodSpeed(browser, base) },
   { name: 'keys only while the screen has focus', run: () => checkFocus(browser, base) },
