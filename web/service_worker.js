@@ -44,15 +44,17 @@ function isolated(response) {
 
 async function answer(request) {
   const copy = await caches.open(kCopy);
+  // Settings in the address (?genes=...) ask for the same files, so one copy serves them all.
+  const file = new URL(request.url);
+  file.search = '';
   try {
     const response = await fetch(request);
     if (response.ok) {
-      await copy.put(request, response.clone());
+      await copy.put(file.href, response.clone());
     }
     return isolated(response);
   } catch (offline) {
-    // Settings in the address (?genes=...) ask for the same files.
-    const kept = await copy.match(request, { ignoreSearch: true });
+    const kept = await copy.match(file.href);
     if (kept === undefined) {
       throw offline;
     }

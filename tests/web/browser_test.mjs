@@ -537,19 +537,29 @@ async function checkSave(browser, base) {
   return problems;
 }
 
-// After one visit the page loads and plays with its server gone.
+// After one visit the page loads and plays with its server gone, at its own address and at a
+// link's.
 async function checkOffline(browser) {
   const { server, base } = await startServer();
   const { context, page, errors } = await openPage(browser, `${base}/index.html`);
   server.kill();
   await new Promise((resolve) => server.on('exit', resolve));
+  const problems = [];
   await page.reload();
   await typeOnKeyboard(page, 'n\n');
-  await waitForKeyWait(page);
-  const text = await page.evaluate(() => document.getElementById('screen-text').textContent);
+  const screenText = () => page.evaluate(() => document.getElementById('screen-text').textContent);
+  const played = await screenText();
+  if (!played.includes('The default initial values are:')) {
+    problems.push(`offline the page did not play: ${played.slice(0, 200)}`);
+  }
+  await page.goto(`${base}/index.html?genes=6,2,8,1,2,135,90,10`);
+  await page.waitForFunction(() => window.twiglings.waiting && document
+    .getElementById('screen-line').textContent.startsWith('Press RETURN to show'));
+  if (!(await screenText()).includes('Gene  8  Value ? 10')) {
+    problems.push('offline a link did not type its genes');
+  }
   await context.close();
-  return text.includes('The default initial values are:') ? errors
-    : [`offline the page did not play: ${text.slice(0, 200)}`, ...errors];
+  return [...problems, ...errors];
 }
 
 const { server, base } = await startServer();
