@@ -9,9 +9,13 @@
 
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { mkdirSync, readdirSync, readFileSync, rmSync } from 'node:fs';
-import { inflateSync } from 'node:zlib';
 import { createRequire } from 'node:module';
 import path from 'node:path';
+
+import { decodeGreyPng } from './grey_png.mjs';
+import {
+  asksBeforeLeaving, kPhone, openPage, tapThrough, typeOnKeyboard, waitForKeyWait,
+} from './page_driver.mjs';
 
 const [nativeProgram, siteDir, workDir, nodeDir, benchProgram] = process.argv.slice(2);
 const { chromium } = createRequire(path.join(nodeDir, 'package.json'))('playwright-core');
@@ -57,52 +61,6 @@ const kSessions = [
     exitStatus: 0,
   },
 ];
-
-const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
-  hasTouch: true };
-
-// The browser keys that give each named key of the notation.
-const kBrowserKeys = {
-  Enter: 'Enter',
-  Backspace: 'Backspace',
-  Del: 'Delete',
-  Ins: 'Insert',
-  Home: 'Home',
-  End: 'End',
-  Left: 'ArrowLeft',
-  Right: 'ArrowRight',
-  Up: 'ArrowUp',
-  Down: 'ArrowDown',
-  Esc: 'Escape',
-  Tab: 'Tab',
-  'Ctrl+Left': 'Control+ArrowLeft',
-  'Ctrl+Right': 'Control+ArrowRight',
-  'Ctrl+End': 'Control+End',
-  'Ctrl+Break': 'Control+Pause',
-  'Ctrl+NumLock': 'Control+NumLock',
-  'Ctrl+PrintScreen': 'Control+PrintScreen',
-};
-
-function browserKeysOf(notation) {
-  const keys = [];
-  for (let at = 0; at < notation.length; ++at) {
-    if (notation[at] === '\n') {
-      keys.push('Enter');
-    } else if (notation.startsWith('{{', at)) {
-      keys.push('{');
-      ++at;
-    } else if (notation[at] === '{') {
-      const close = notation.indexOf('}', at);
-      const name = notation.slice(at + 1, close);
-      const letter = /^Ctrl\+([A-Z])$/.exec(name);
-      keys.push(letter ? `Control+Key${letter[1]}` : kBrowserKeys[name]);
-      at = close;
-    } else {
-      keys.push(notation[at]);
-    }
-  }
-  return keys;
-}
 
 function runNative(session, traceDir) {
   const lineageFile = path.join(traceDir, '..', `${path.basename(traceDir)}-lineage.csv`);
@@ -194,56 +152,6 @@ function compare({ files: native, printer }, record) {
     }
   });
   return problems;
-}
-
-async function waitForKeyWait(page) {
-  await page.waitForFunction(() => window.twiglings?.waiting, null, { timeout: 60000 });
-}
-
-// The first visit installs the service worker, which makes the page cross-origin isolated by
-// reloading it once; a page opened after that is isolated at once.
-async function openPage(browser, url, options = {}) {
-  const context = await browser.newContext(options);
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
-  await page.goto(url.replace(/\?.*/, ''));
-  await waitForKeyWait(page);
-  await page.goto(url);
-  await waitForKeyWait(page);
-  return { context, page, errors };
-}
-
-// Each key is pressed at a wait for a key, and the next waits for the program to wait again, so
-// that no key is typed ahead (a failure report forgets keys typed ahead).
-async function typeOnKeyboard(page, keys) {
-  for (const key of browserKeysOf(keys)) {
-    await waitForKeyWait(page);
-    const waits = await page.evaluate(() => window.twiglings.busyMs.length);
-    await page.keyboard.press(key);
-    await page.waitForFunction((before) => window.twiglings.busyMs.length > before, waits,
-      { timeout: 60000 });
-  }
-}
-
-// A number taps the individual's stem in the brood grid; anything else is a key of the keypad.
-async function tapThrough(page, taps) {
-  const box = await page.locator('#screen').boundingBox();
-  for (const tap of taps) {
-    await waitForKeyWait(page);
-    const waits = await page.evaluate(() => window.twiglings.busyMs.length);
-    if (typeof tap === 'number') {
-      const x = ((tap - 1) % 8) * 80 + 50;
-      const y = tap <= 8 ? 60 : 140;
-      await page.touchscreen.tap(box.x + ((x + 0.5) * box.width) / 640,
-        box.y + ((y + 0.5) * box.height) / 200);
-    } else {
-      await page.tap(`#keypad button[data-keys="${tap === 'Enter' ? '{Enter}' : tap}"]`);
-    }
-    // A tap that types nothing would leave the program waiting as it was.
-    await page.waitForFunction((before) => window.twiglings.busyMs.length > before, waits,
-      { timeout: 10000 });
-  }
 }
 
 // Whatever ended the run, the page offers to start again, and a key brings back the title.
@@ -417,18 +325,6 @@ async function checkBroodSpeed(browser, base) {
     ...errors];
 }
 
-// Whether leaving the page asks first (beforeunload).
-async function asksBeforeLeaving(page) {
-  let asked = false;
-  page.on('dialog', async (dialog) => {
-    asked = dialog.type() === 'beforeunload';
-    await dialog.dismiss();
-  });
-  await page.close({ runBeforeUnload: true });
-  await new Promise((resolve) => setTimeout(resolve, 500));
-  return asked;
-}
-
 // Keys reach the program only from the focused screen: with text selected Ctrl+C copies, and
 // Shift+Tab leaves the screen for the buttons.
 async function checkFocus(browser, base) {
@@ -463,41 +359,6 @@ async function checkFocus(browser, base) {
   }
   await context.close();
   return [...problems, ...errors];
-}
-
-// An 8-bit grey PNG's header, pixel shape and pixels, whatever filters its rows use.
-function decodeGreyPng(bytes) {
-  const chunks = {};
-  const data = [];
-  for (let at = 8; at < bytes.length;) {
-    const length = bytes.readUInt32BE(at);
-    const type = bytes.toString('latin1', at + 4, at + 8);
-    const body = bytes.subarray(at + 8, at + 8 + length);
-    if (type === 'IDAT') {
-      data.push(body);
-    } else {
-      chunks[type] = body;
-    }
-    at += 12 + length;
-  }
-  const [width, height] = [chunks.IHDR.readUInt32BE(0), chunks.IHDR.readUInt32BE(4)];
-  const rows = inflateSync(Buffer.concat(data));
-  const pixels = Buffer.alloc(width * height);
-  for (let y = 0; y < height; ++y) {
-    const filter = rows[y * (width + 1)];
-    for (let x = 0; x < width; ++x) {
-      const left = x > 0 ? pixels[y * width + x - 1] : 0;
-      const up = y > 0 ? pixels[(y - 1) * width + x] : 0;
-      const corner = x > 0 && y > 0 ? pixels[(y - 1) * width + x - 1] : 0;
-      const guess = left + up - corner;
-      const paeth = Math.abs(guess - left) <= Math.abs(guess - up) &&
-        Math.abs(guess - left) <= Math.abs(guess - corner) ? left
-        : Math.abs(guess - up) <= Math.abs(guess - corner) ? up : corner;
-      const predicted = [0, left, up, (left + up) >> 1, paeth][filter];
-      pixels[y * width + x] = (rows[y * (width + 1) + 1 + x] + predicted) & 0xff;
-    }
-  }
-  return { header: chunks.IHDR.toString('hex'), shape: chunks.pHYs?.toString('hex'), pixels };
 }
 
 // Save gives the desktop's screenshot: its name in the browser's local time (here Tokyo's, nine
