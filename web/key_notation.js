@@ -17,16 +17,8 @@ const kEditingKeys = {
   Tab: '{Tab}',
 };
 // The keypad with Num Lock off has digit key codes; its key values name the editing keys.
-const kKeypadEditingKeys = {
-  Delete: '{Del}',
-  Insert: '{Ins}',
-  Home: '{Home}',
-  End: '{End}',
-  ArrowLeft: '{Left}',
-  ArrowRight: '{Right}',
-  ArrowUp: '{Up}',
-  ArrowDown: '{Down}',
-};
+const kKeypadEditingKeys = new Set(['Delete', 'Insert', 'Home', 'End', 'ArrowLeft', 'ArrowRight',
+  'ArrowUp', 'ArrowDown']);
 const kCtrlKeys = {
   ArrowLeft: '{Ctrl+Left}',
   ArrowRight: '{Ctrl+Right}',
@@ -67,7 +59,8 @@ export function notationOf(event) {
   if ([...event.key].length === 1) {
     return textNotation(event.key);
   }
-  return kEditingKeys[event.code] ?? kKeypadEditingKeys[event.key] ?? null;
+  return kEditingKeys[event.code] ??
+    (kKeypadEditingKeys.has(event.key) ? kEditingKeys[event.key] : null);
 }
 
 // Typed text in the key notation, for the device's own keyboard.
