@@ -9,6 +9,8 @@ namespace twig {
 
 namespace {
 
+bool ParseScaling(std::string_view text);
+
 const std::map<std::string_view, OptionWithValue<CommandLine>>& OptionsWithValues() {
   static const std::map<std::string_view, OptionWithValue<CommandLine>> options = {
       {"--clock", [](CommandLine& line, std::string_view v) { line.clock = ParseClock(v); }},
@@ -19,6 +21,8 @@ const std::map<std::string_view, OptionWithValue<CommandLine>>& OptionsWithValue
       {"--screenshot-dir", [](CommandLine& line, std::string_view v) { line.screenshot_dir = v; }},
       {"--record", [](CommandLine& line, std::string_view v) { line.record = v; }},
       {"--lineage", [](CommandLine& line, std::string_view v) { line.lineage = v; }},
+      {"--scaling",
+       [](CommandLine& line, std::string_view v) { line.integer_scaling = ParseScaling(v); }},
   };
   return options;
 }
@@ -35,6 +39,13 @@ void SetFlag(CommandLine& line, std::string_view option) {
   } else {
     throw UsageError("unknown option '" + std::string(option) + "' (see --help)");
   }
+}
+
+bool ParseScaling(std::string_view text) {
+  if (text != "sharp" && text != "integer") {
+    throw UsageError("invalid scaling '" + std::string(text) + "': expected sharp or integer");
+  }
+  return text == "integer";
 }
 
 }  // namespace
@@ -77,6 +88,9 @@ With no options the program opens its window. Options:
                           ends, or the scripted keys run out
   --screenshot FILE.png   at the end of the run, save the screen as it last stood
   --screenshot-dir DIR    where F12 saves screenshots in the window (default: current folder)
+  --scaling MODE          how the window fills its size: sharp (default; the largest 4 : 3
+                          picture, whole pixels where they fit, edges one pixel soft
+                          otherwise) or integer (whole pixels only)
   --aspect-corrected      save screenshots at 1280 x 1000 with square pixels instead of
                           640 x 200 with the display's 1 : 2.4 pixel shape recorded
   --help                  show this help and exit

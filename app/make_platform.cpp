@@ -16,7 +16,8 @@ std::unique_ptr<Platform> MakeWindowPlatform(const CommandLine& line, std::vecto
                                              std::optional<TraceWriter> trace) {
   return OpenWindowPlatform({std::move(keys), line.clock, std::move(trace),
                              line.screenshot_dir.value_or("."),
-                             line.aspect_corrected ? AspectCorrected() : PngOptions{}});
+                             line.aspect_corrected ? AspectCorrected() : PngOptions{},
+                             line.integer_scaling ? Scaling::Integer : Scaling::Sharp});
 }
 #else
 std::unique_ptr<Platform> MakeWindowPlatform(const CommandLine& /*line*/, std::vector<Key> /*keys*/,

@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 
+#include "platform/sdl/cursor_blink.hpp"
 #include "platform/sdl/sdl_beeper.hpp"
 #include "platform/sdl/sdl_key_mapping.hpp"
 #include "platform/sdl/sdl_window.hpp"
@@ -40,14 +41,22 @@ class SdlPlatform final : public Platform {
 
   void PumpEvents();
   void Handle(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleKeyPress(const SDL_KeyboardEvent& press);
+  void HandleClick(const SDL_MouseButtonEvent& click);
+  // The individual a click at this point of the window would pick now, if any.
+  std::optional<int> PickableAt(PixelPoint window_point) const;
+  void ShowPointer(PixelPoint window_point);
   void Obey(WindowCommand command);
   void SaveScreenshot(const Screen& screen) const;
 
   // The next key for a prompt, if one is there. Throws SessionEnd once the window is closed.
   std::optional<Key> NextKey();
   Key SleepUntilKey();
+  // How long the wait for an event may sleep: until the cursor blinks or a tone has played out.
+  std::optional<int> WakeUpMilliseconds();
   void Present();
+  void BlinkCursor();
 
   WindowSettings settings_;
   SdlWindow window_;
@@ -58,6 +67,10 @@ class SdlPlatform final : public Platform {
   bool closed_ = false;
   bool swallow_text_ = false;  // the key just pressed types no character
   bool redraw_ = false;        // the window lost its picture
+  bool visible_ = true;        // neither hidden nor minimised: worth blinking in
+  CursorBlink blink_;
+  SDL_Cursor* hand_ = nullptr;
+  SDL_Cursor* arrow_ = nullptr;
   // The screen of the call in progress: the one F12 saves and a pause shows.
   const Screen* shown_ = nullptr;
   std::atomic<bool> frame_due_{false};

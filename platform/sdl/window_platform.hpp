@@ -8,6 +8,7 @@
 #include "platform/headless/trace_writer.hpp"
 #include "platform/platform.hpp"
 #include "platform/png_file.hpp"
+#include "platform/sdl/pixel_scale.hpp"
 
 namespace twig {
 
@@ -17,6 +18,7 @@ struct WindowSettings {
   std::optional<TraceWriter> trace;
   std::filesystem::path screenshot_dir = ".";  // where F12 saves the screen
   PngOptions screenshot_png;
+  Scaling scaling = Scaling::Sharp;
 };
 
 // The program in a desktop window. Throws std::runtime_error, one line that names --headless,
