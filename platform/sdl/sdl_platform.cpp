@@ -242,6 +242,8 @@ void SdlPlatform::HandleKeyPress(const SDL_KeyboardEvent& press) {
 
 void SdlPlatform::Obey(WindowCommand command) {
   switch (command) {
+    case WindowCommand::ShowKeys:
+      break;
     case WindowCommand::ToggleFullScreen:
       window_.ToggleFullScreen();
       break;

@@ -164,18 +164,42 @@ void SdlWindow::Copy(const PixelArea& area) {
   SDL_FreeSurface(frame);
 }
 
-// Without a window manager nothing restores the window's place and size, so they are kept here.
+// Full screen is asked of the window manager. With none (a bare X server, a kiosk), the window
+// covers the display itself; without a frame around the window there is no manager to ask.
+bool SdlWindow::WindowManagerFrames() const {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") {
+    return true;
+  }
+  int top = 0;
+  return SDL_GetWindowBordersSize(window_, &top, nullptr, nullptr, nullptr) == 0 && top > 0;
+}
+
+// Nothing else restores the window's place and size, so they are kept here.
 void SdlWindow::ToggleFullScreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  if (full) {
-    SDL_SetWindowFullscreen(window_, 0);
-    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
-    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
-  } else {
+  if (full_screen_ == FullScreen::Off) {
     SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Rect display{};
+    if (!WindowManagerFrames() &&
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+      SDL_SetWindowBordered(window_, SDL_FALSE);
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+      full_screen_ = FullScreen::Covering;
+    } else {
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      full_screen_ = FullScreen::Managed;
+    }
+    return;
   }
+  if (full_screen_ == FullScreen::Managed) {
+    SDL_SetWindowFullscreen(window_, 0);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+  }
+  SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+  SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  full_screen_ = FullScreen::Off;
 }
 
 void SdlWindow::SetTitle(const char* title) { SDL_SetWindowTitle(window_, title); }

@@ -3,6 +3,7 @@
 #include <SDL_surface.h>
 #include <SDL_video.h>
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/screen_image.hpp"
@@ -41,7 +42,11 @@ class SdlWindow {
   SDL_Surface* surface_ = nullptr;  // the window's, valid until the window is resized
   std::optional<ScaledPicture> picture_;
   bool picture_blank_ = true;  // made for a new size and not drawn yet
-  SDL_Rect windowed_{};        // where the window stood before it went full screen
+  bool WindowManagerFrames() const;
+
+  enum class FullScreen : std::uint8_t { Off, Managed, Covering };
+  FullScreen full_screen_ = FullScreen::Off;
+  SDL_Rect windowed_{};  // where the window stood before it went full screen
 };
 
 }  // namespace twig
