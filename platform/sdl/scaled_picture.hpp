@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/screen_image.hpp"
+#include "formats/screen_image.hpp"
 #include "platform/sdl/pixel_scale.hpp"
 #include "platform/sdl/sharp_axis.hpp"
 

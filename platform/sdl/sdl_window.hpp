@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/screen_image.hpp"
+#include "formats/screen_image.hpp"
 #include "platform/sdl/scaled_picture.hpp"
 
 namespace twig {
