@@ -4,26 +4,18 @@
 
 #include "app/load_script.hpp"
 #include "app/output_file.hpp"
+#include "app/window_module.hpp"
 #include "platform/headless/headless_platform.hpp"
-#if TWIGLINGS_HAS_WINDOW
-#include "platform/sdl/window_platform.hpp"
-#endif
 
 namespace twig {
 
 namespace {
 
-#if TWIGLINGS_HAS_WINDOW
 std::unique_ptr<Platform> OpenWindow(const CommandLine& line) {
-  return OpenWindowPlatform({line.screenshot_dir.value_or("."),
-                             line.aspect_corrected ? AspectCorrected() : PngOptions{},
-                             line.integer_scaling ? Scaling::Integer : Scaling::Sharp});
+  return OpenWindowFromModule({line.screenshot_dir.value_or("."),
+                               line.aspect_corrected ? AspectCorrected() : PngOptions{},
+                               line.integer_scaling ? Scaling::Integer : Scaling::Sharp});
 }
-#else
-std::unique_ptr<Platform> OpenWindow(const CommandLine& /*line*/) {
-  throw std::runtime_error("this build has no window; use --headless to run without one");
-}
-#endif
 
 }  // namespace
 

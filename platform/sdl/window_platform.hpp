@@ -19,4 +19,9 @@ struct WindowSettings {
 // when there is no display to open it on.
 std::unique_ptr<Platform> OpenWindowPlatform(WindowSettings settings);
 
+// The window lives in a module of its own, loaded only when a window opens, so that headless runs
+// and the tools never load SDL. This is the one symbol the program looks up in it.
+inline constexpr const char* kOpenWindowSymbol = "twiglings_open_window";
+using OpenWindowEntry = void(const WindowSettings& settings, std::unique_ptr<Platform>& opened);
+
 }  // namespace twig

@@ -459,6 +459,24 @@ def check_no_display(twiglings, env, case, names="--headless"):
     print(f"ok: {case}: {lines[0]}")
 
 
+def check_headless_loads_no_window(twiglings, env):
+    """A headless run waiting at its first prompt must not have loaded SDL or the window."""
+    program = subprocess.Popen([twiglings, "--headless"], env=env, stdin=subprocess.PIPE,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(0.5)
+        with open(f"/proc/{program.pid}/maps") as maps:
+            loaded = {line.split()[-1] for line in maps if "/" in line}
+        resident = status_field(program.pid, "VmRSS")
+    finally:
+        program.kill()
+        program.wait()
+    window = sorted(path for path in loaded if "SDL" in path or "twiglings-window" in path)
+    if window:
+        raise Failure(f"a headless run loaded {', '.join(window)}")
+    print(f"ok: a headless run loads no window ({resident / 1024:.1f} MB resident)")
+
+
 def start_xvfb():
     read_end, write_end = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", XVFB_SCREEN,
@@ -478,6 +496,7 @@ def main():
     limits = "--no-resource-limits" not in sys.argv[2:]
     plain = {name: value for name, value in os.environ.items()
              if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+    check_headless_loads_no_window(twiglings, plain)
     check_no_display(twiglings, plain, "no display")
     check_no_display(twiglings, {**plain, "SDL_VIDEODRIVER": "dummy"}, "only SDL's dummy driver")
     check_no_display(twiglings, {**plain, "DISPLAY": ":99"}, "a display that is not there",
