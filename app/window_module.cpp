@@ -29,7 +29,7 @@ std::filesystem::path FindModule() {
     ThrowNoWindow("the program cannot find its own folder: " + error.message());
   }
   for (const char* folder : kModuleFolders) {
-    const std::filesystem::path module = program.parent_path() / folder / kModuleName;
+    std::filesystem::path module = program.parent_path() / folder / kModuleName;
     if (std::filesystem::exists(module, error)) {
       return module;
     }
