@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sdl/window_icon.hpp"
+
 namespace twig {
 
 namespace {
@@ -102,6 +104,7 @@ SdlWindow::SdlWindow(Scaling scaling) : scaling_(scaling) {
     ThrowSdlError("cannot open the window");
   }
   SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+  ShowWindowIcon(window_);
   if (!Fit()) {
     ThrowSdlError("cannot draw into the window");
   }
