@@ -11,7 +11,7 @@ namespace twig {
 
 namespace {
 
-std::unique_ptr<Platform> OpenWindow(const CommandLine& line) {
+std::unique_ptr<WindowPlatform> OpenWindow(const CommandLine& line) {
   return OpenWindowFromModule({line.screenshot_dir.value_or("."),
                                line.aspect_corrected ? AspectCorrected() : PngOptions{},
                                line.integer_scaling ? Scaling::Integer : Scaling::Sharp});
@@ -28,7 +28,13 @@ SessionPlatform::SessionPlatform(const CommandLine& line) {
   if (line.trace_dir) {
     trace.emplace(*line.trace_dir);
   }
-  base_ = line.headless ? std::make_unique<HeadlessPlatform>() : OpenWindow(line);
+  if (line.headless) {
+    base_ = std::make_unique<HeadlessPlatform>();
+  } else {
+    std::unique_ptr<WindowPlatform> window = OpenWindow(line);
+    window_ = window.get();
+    base_ = std::move(window);
+  }
   top_ = base_.get();
   Wrap(scripted_keys_, std::move(script.keys));
   if (line.clock) {

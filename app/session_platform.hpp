@@ -10,6 +10,7 @@
 #include "platform/recording_platform.hpp"
 #include "platform/replaying_platform.hpp"
 #include "platform/scripted_keys.hpp"
+#include "platform/sdl/window_platform.hpp"
 #include "platform/tracing.hpp"
 
 namespace twig {
@@ -24,6 +25,8 @@ class SessionPlatform {
   explicit SessionPlatform(const CommandLine& line);
 
   Platform& Get() { return *top_; }
+  // The window at the bottom of the stack, if the session runs in one.
+  WindowPlatform* Window() { return window_; }
 
  private:
   template <typename Decorator, typename... Arguments>
@@ -34,6 +37,7 @@ class SessionPlatform {
 
   std::optional<std::ofstream> record_file_;
   std::unique_ptr<Platform> base_;
+  WindowPlatform* window_ = nullptr;
   std::optional<ScriptedKeys> scripted_keys_;
   std::optional<FixedClock> fixed_clock_;
   std::optional<ReplayingPlatform> replaying_;

@@ -53,9 +53,9 @@ OpenWindowEntry* LoadEntry() {
 
 }  // namespace
 
-std::unique_ptr<Platform> OpenWindowFromModule(const WindowSettings& settings) {
+std::unique_ptr<WindowPlatform> OpenWindowFromModule(const WindowSettings& settings) {
   static OpenWindowEntry* const open = LoadEntry();
-  std::unique_ptr<Platform> opened;
+  std::unique_ptr<WindowPlatform> opened;
   open(settings, opened);
   return opened;
 }

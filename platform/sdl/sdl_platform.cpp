@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_platform.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "platform/printer.hpp"
 #include "platform/sdl/brood_picking.hpp"
 #include "platform/sdl/displayed_image.hpp"
+#include "platform/sdl/keys_overlay.hpp"
 #include "platform/sdl/screenshot_name.hpp"
 #include "platform/sdl/sdl_typed_text.hpp"
 
@@ -186,7 +188,7 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
 
 // A pick is typed as its number and RETURN, so that recording and replaying see only keys.
 void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
-  if (click.button != SDL_BUTTON_LEFT) {
+  if (CloseKeysList() || click.button != SDL_BUTTON_LEFT) {
     return;
   }
   const std::optional<int> individual = PickableAt({click.x, click.y});
@@ -212,8 +214,21 @@ void SdlPlatform::ShowPointer(PixelPoint window_point) {
   SDL_SetCursor(PickableAt(window_point) ? hand_ : arrow_);
 }
 
+bool SdlPlatform::CloseKeysList() {
+  if (!keys_listed_) {
+    return false;
+  }
+  keys_listed_ = false;
+  redraw_ = true;
+  return true;
+}
+
 void SdlPlatform::HandleKeyPress(const SDL_KeyboardEvent& press) {
   swallow_text_ = !TypesText(press.keysym.mod);
+  if (CloseKeysList()) {
+    swallow_text_ = true;
+    return;
+  }
   const KeyPressMeaning meaning =
       InterpretKeyPress(press.keysym.scancode, press.keysym.mod, press.repeat != 0);
   if (const auto* key = std::get_if<Key>(&meaning)) {
@@ -231,20 +246,23 @@ void SdlPlatform::HandleKeyPress(const SDL_KeyboardEvent& press) {
 void SdlPlatform::Obey(WindowCommand command) {
   switch (command) {
     case WindowCommand::ShowKeys:
+      keys_listed_ = true;
+      redraw_ = true;
       break;
     case WindowCommand::ToggleFullScreen:
       window_.ToggleFullScreen();
       break;
     case WindowCommand::SaveScreenshot:
       if (shown_ != nullptr) {
-        SaveScreenshot(*shown_);
+        title_.Notify(SaveScreenshot(*shown_), SDL_GetTicks64());
+        ShowTitle();
       }
       break;
   }
 }
 
 // A screenshot that cannot be saved is reported and the session goes on.
-void SdlPlatform::SaveScreenshot(const Screen& screen) const {
+std::string SdlPlatform::SaveScreenshot(const Screen& screen) const {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -261,7 +279,9 @@ void SdlPlatform::SaveScreenshot(const Screen& screen) const {
     WritePng(path, RenderScreen(screen), settings_.screenshot_png);
   } catch (const std::runtime_error& error) {
     std::fprintf(stderr, "twiglings: %s\n", error.what());
+    return "the screenshot could not be saved";
   }
+  return "saved " + path.filename().string();
 }
 
 std::optional<Key> SdlPlatform::NextKey() {
@@ -298,6 +318,7 @@ Key SdlPlatform::SleepUntilKey() {
       Present();
     } else {
       BlinkCursor();
+      ShowTitle();
     }
   }
 }
@@ -305,6 +326,9 @@ Key SdlPlatform::SleepUntilKey() {
 // A hidden window, or a cursor that is not shown, is not worth waking for.
 std::optional<int> SdlPlatform::WakeUpMilliseconds() {
   std::optional<int> wake_up = beeper_.CloseWhenQuiet();
+  if (const std::optional<std::uint64_t> title = title_.MillisecondsToChange(SDL_GetTicks64())) {
+    wake_up = std::min(wake_up.value_or(INT_MAX), static_cast<int>(*title));
+  }
   if (visible_ && shown_->Shape() != CursorShape::Hidden) {
     const int blink = static_cast<int>(blink_.MillisecondsToChange(SDL_GetTicks64()));
     wake_up = wake_up ? std::min(*wake_up, blink) : blink;
@@ -314,19 +338,41 @@ std::optional<int> SdlPlatform::WakeUpMilliseconds() {
 
 void SdlPlatform::Present() {
   blink_.Restart(SDL_GetTicks64());
-  window_.Show(DisplayedImage(*shown_, blink_.On()));
+  window_.Show(Shown());
   redraw_ = false;
+  ShowTitle();
+}
+
+ScreenImage SdlPlatform::Shown() const {
+  ScreenImage image = DisplayedImage(*shown_, blink_.On());
+  if (keys_listed_) {
+    DrawKeysOverlay(image);
+  }
+  return image;
+}
+
+void SdlPlatform::ShowGeneration(int generation) { generation_ = generation; }
+
+// The generation is named once breeding has begun on the graphics screen.
+void SdlPlatform::ShowTitle() {
+  const bool breeding = shown_ != nullptr && shown_->Mode() == ScreenMode::Graphics;
+  title_.SetGeneration(breeding ? generation_ : 0);
+  std::string text = title_.Text(SDL_GetTicks64());
+  if (text != shown_title_) {
+    window_.SetTitle(text);
+    shown_title_ = std::move(text);
+  }
 }
 
 // Only the cursor's cell is drawn again: a whole frame at every blink would cost more than the
 // rest of the idle program.
 void SdlPlatform::BlinkCursor() {
   if (visible_ && blink_.Advance(SDL_GetTicks64())) {
-    window_.ShowArea(DisplayedImage(*shown_, blink_.On()), CursorCell(*shown_));
+    window_.ShowArea(Shown(), CursorCell(*shown_));
   }
 }
 
-std::unique_ptr<Platform> OpenWindowPlatform(WindowSettings settings) {
+std::unique_ptr<WindowPlatform> OpenWindowPlatform(WindowSettings settings) {
   return std::make_unique<SdlPlatform>(std::move(settings));
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -205,7 +207,19 @@ void SdlWindow::ToggleFullScreen() {
   full_screen_ = FullScreen::Off;
 }
 
-void SdlWindow::SetTitle(const char* title) { SDL_SetWindowTitle(window_, title); }
+// Xlib converts a title by the C library's character type, which the program leaves at "C" for
+// its own texts: a title beyond ASCII needs UTF-8 for the moment it is set, and a plain one is
+// left as plain text, which every tool reads.
+void SdlWindow::SetTitle(const std::string& title) {
+  const bool plain = std::all_of(title.begin(), title.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+  if (!plain) {
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+  }
+  SDL_SetWindowTitle(window_, title.c_str());
+  std::setlocale(LC_CTYPE, previous.c_str());
+}
 
 std::optional<PixelPoint> SdlWindow::ScreenPixelAt(PixelPoint window_point) const {
   return picture_ ? picture_->ScreenPixelAt(window_point) : std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "formats/screen_image.hpp"
 #include "platform/sdl/scaled_picture.hpp"
@@ -27,7 +28,7 @@ class SdlWindow {
   // Shows a change confined to this area of the screen, in screen pixels.
   void ShowArea(const ScreenImage& image, const PixelArea& screen_area);
   void ToggleFullScreen();
-  void SetTitle(const char* title);
+  void SetTitle(const std::string& title);
 
   // The screen pixel under a point of the window, if the picture covers it.
   std::optional<PixelPoint> ScreenPixelAt(PixelPoint window_point) const;

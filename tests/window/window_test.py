@@ -6,7 +6,9 @@ program's screenshot of the same keys with the input cursor on top; clicks on th
 what the headless keys type, and clicks elsewhere nothing; F12 must save that screenshot and
 change nothing; at one prompt the cursor must blink while the program sits idle; the empty
 answer at the parent prompt must close the window with exit status 0, and SIGTERM must end a
-session cleanly. Resized, the window must show the sharp 4 : 3 picture; full screen and back, it
+session cleanly. The title must name the generation, and F12's saving for a while; F1 must list the window's keys
+until a key or click, which does nothing else. Resized, the window must show the sharp 4 : 3
+picture; full screen and back, it
 must fill the display and come back where it was. Without a display the program must say so in
 one line. Exits 77 (skipped) when Xvfb, xdotool or xwd are missing.
 
@@ -46,7 +48,10 @@ SESSION = [
     ("the next brood, from individual 2 picked by a click", "{Pick=2}"),
 ]
 IDLE_STOP = 1  # the brood's prompt
+KEYS_LIST_STOP = 2
 SCREENSHOT_STOP = 4
+# The title after each stop: the generation being bred, once breeding has begun.
+TITLES = ["Twiglings"] + ["Twiglings \u2014 generation 1"] * 5 + ["Twiglings \u2014 generation 2"]
 THE_END = "\n\n"
 BLINK_SECONDS = 2
 WINDOW_SIZE = (SCREEN_WIDTH * SCALE_ACROSS, SCREEN_HEIGHT * SCALE_DOWN)
@@ -320,10 +325,24 @@ def wait_for_file(folder, timeout=10):
     raise Failure("F12 saved no screenshot")
 
 
-def check_f12_screenshot(env, window_id, folder, expected_rows, shown):
+def window_title(env, window_id):
+    return xdotool(env, "getwindowname", window_id).rstrip("\n")
+
+
+def wait_for_title(env, window_id, wanted, what, timeout=5):
+    deadline = time.monotonic() + timeout
+    while window_title(env, window_id) != wanted:
+        if time.monotonic() > deadline:
+            raise Failure(f"{what}: the title is {window_title(env, window_id)!r}, not {wanted!r}")
+        time.sleep(0.05)
+
+
+def check_f12_screenshot(env, window_id, folder, expected_rows, shown, title):
     xdotool(env, "key", "F12")
     path, (width, height, rows, chunks) = wait_for_file(folder)
     name = os.path.basename(path)
+    wait_for_title(env, window_id, f"{title} \u2014 saved {name}", "just after F12", timeout=1)
+    wait_for_title(env, window_id, title, "two seconds after F12", timeout=3)
     if not re.fullmatch(r"twiglings-\d{8}-\d{6}\.png", name):
         raise Failure(f"the F12 screenshot is called {name}")
     if (width, height) != (SCREEN_WIDTH, SCREEN_HEIGHT) or rows != expected_rows:
@@ -332,6 +351,20 @@ def check_f12_screenshot(env, window_id, folder, expected_rows, shown):
     if x * 5 != y * 12:
         raise Failure(f"the F12 screenshot's pixel shape is {x}:{y}, not 12:5")
     wait_for_picture(env, window_id, shown, "the screen after F12", timeout=2)
+
+
+def check_keys_list(env, window_id, shown):
+    """F1 lists the window's keys over the picture; a key, or a click on an individual, only
+    closes the list: the picture is the program's screen again, with nothing typed or picked."""
+    for closer in (["key", "x"], ["click", "1"]):
+        xdotool(env, "key", "F1")
+        deadline = time.monotonic() + 5
+        while differences(capture(env, window_id), shown)[0] < 10000:
+            if time.monotonic() > deadline:
+                raise Failure("F1 showed no list of the window's keys")
+            time.sleep(0.05)
+        xdotool(env, *closer)
+        wait_for_picture(env, window_id, shown, f"after F1 and {' '.join(closer)}", timeout=5)
 
 
 def check_blinking(env, window_id, screen, shown):
@@ -371,14 +404,20 @@ def run_session(twiglings, env, folder, limits):
             rows, mode, row, column = headless_screen(twiglings, typed, folder)
             shown = with_cursor(rows, mode, row, column)
             wait_for_picture(env, window_id, at_whole_scale(shown), what)
+            wait_for_title(env, window_id, TITLES[stop], what)
             print(f"ok: {what}")
             if stop == IDLE_STOP:
                 check_idle(program.pid, limits)
                 check_blinking(env, window_id, at_whole_scale(rows), at_whole_scale(shown))
                 print("ok: the cursor blinks")
+            if stop == KEYS_LIST_STOP:
+                xdotool(env, "mousemove", "--sync", "--window", window_id, *map(str, grid_place(3)))
+                check_keys_list(env, window_id, at_whole_scale(shown))
+                print("ok: F1 lists the window's keys; a key or click only closes the list")
             if stop == SCREENSHOT_STOP:
-                check_f12_screenshot(env, window_id, shots, rows, at_whole_scale(shown))
-                print("ok: F12 saved the screen and changed nothing")
+                check_f12_screenshot(env, window_id, shots, rows, at_whole_scale(shown),
+                                     TITLES[stop])
+                print("ok: F12 saved the screen, said so in the title, and changed nothing")
         for command in xdotool_commands(THE_END, window_id):
             xdotool(env, *command)
         out, err = program.communicate(timeout=30)
