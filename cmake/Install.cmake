@@ -1,5 +1,6 @@
-# Installs like a desktop program: the program, its window's module, a desktop entry, the icon in
-# the hicolor theme and AppStream metainfo; CPack makes a Debian package of the same.
+# Installs like a desktop program: the program, its window's module, the manual page, a desktop
+# entry, the icon in the hicolor theme and AppStream metainfo; CPack makes a Debian package of the
+# same.
 include(GNUInstallDirs)
 
 set(twiglings_app_id org.twiglings.Twiglings)
@@ -8,6 +9,17 @@ install(TARGETS twiglings RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 if(TARGET twiglings_window_module)
   # The program looks for the module at ../lib/twiglings from its own folder.
   install(TARGETS twiglings_window_module LIBRARY DESTINATION lib/twiglings)
+endif()
+
+if(TARGET twiglings_manual_page)
+  # Compressed, and without a time stamp, as Debian keeps its manual pages.
+  find_program(TWIGLINGS_GZIP gzip REQUIRED)
+  add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/twiglings.1.gz"
+    COMMAND "${TWIGLINGS_GZIP}" -9 -n -f -k "${CMAKE_BINARY_DIR}/twiglings.1"
+    DEPENDS twiglings_manual_page "${CMAKE_BINARY_DIR}/twiglings.1"
+    COMMENT "Compressing the manual page" VERBATIM)
+  add_custom_target(twiglings_manual_page_gz ALL DEPENDS "${CMAKE_BINARY_DIR}/twiglings.1.gz")
+  install(FILES "${CMAKE_BINARY_DIR}/twiglings.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endif()
 
 install(FILES "packaging/${twiglings_app_id}.desktop"
