@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sdl/window_geometry.hpp"
 #include "platform/sdl/window_icon.hpp"
 
 namespace twig {
@@ -94,13 +95,37 @@ PixelScale StartingScale() {
 
 SDL_Rect ToRect(const PixelArea& area) { return {area.x, area.y, area.width, area.height}; }
 
+// A window remembered on a display that is no longer there would open out of sight.
+bool OnSomeDisplay(const WindowGeometry& geometry) {
+  const SDL_Point centre{geometry.x + geometry.width / 2, geometry.y + geometry.height / 2};
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The remembered place and size, or the largest well-shaped window the desktop has room for,
+// centred.
+WindowGeometry StartingGeometry() {
+  if (const std::optional<WindowGeometry> remembered = LoadWindowGeometry()) {
+    if (OnSomeDisplay(*remembered)) {
+      return *remembered;
+    }
+  }
+  const PixelScale scale = StartingScale();
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kWidth * scale.across,
+          Screen::kHeight * scale.down, false};
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(Scaling scaling) : scaling_(scaling) {
   StartVideo();
-  const PixelScale scale = StartingScale();
-  window_ = SDL_CreateWindow("Twiglings", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             Screen::kWidth * scale.across, Screen::kHeight * scale.down,
+  const WindowGeometry start = StartingGeometry();
+  window_ = SDL_CreateWindow("Twiglings", start.x, start.y, start.width, start.height,
                              SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
     ThrowSdlError("cannot open the window");
@@ -112,9 +137,13 @@ SdlWindow::SdlWindow(Scaling scaling) : scaling_(scaling) {
   }
   SDL_StartTextInput();
   Copy({0, 0, picture_->Width(), picture_->Height()});
+  if (start.full_screen) {
+    ToggleFullScreen();
+  }
 }
 
 SdlWindow::~SdlWindow() {
+  SaveWindowGeometry(Geometry());
   SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -210,6 +239,16 @@ void SdlWindow::ToggleFullScreen() {
 // Xlib converts a title by the C library's character type, which the program leaves at "C" for
 // its own texts: a title beyond ASCII needs UTF-8 for the moment it is set, and a plain one is
 // left as plain text, which every tool reads.
+WindowGeometry SdlWindow::Geometry() const {
+  if (full_screen_ != FullScreen::Off) {
+    return {windowed_.x, windowed_.y, windowed_.w, windowed_.h, true};
+  }
+  WindowGeometry geometry;
+  SDL_GetWindowPosition(window_, &geometry.x, &geometry.y);
+  SDL_GetWindowSize(window_, &geometry.width, &geometry.height);
+  return geometry;
+}
+
 void SdlWindow::SetTitle(const std::string& title) {
   const bool plain = std::all_of(title.begin(), title.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });

@@ -9,13 +9,14 @@
 
 #include "formats/screen_image.hpp"
 #include "platform/sdl/scaled_picture.hpp"
+#include "platform/sdl/window_geometry.hpp"
 
 namespace twig {
 
-// The window on the desktop. The picture is scaled by the program itself into a frame of the
-// window's size and copied to the window's own surface, so that no renderer or OpenGL stack is
-// loaded and a blinking cursor can update only the few pixels it covers. Owns SDL's video and
-// timer subsystems.
+// The window on the desktop, where and as large as it was when last closed. The picture is scaled
+// by the program itself into a frame of the window's size and copied to the window's own surface,
+// so that no renderer or OpenGL stack is loaded and a blinking cursor can update only the few
+// pixels it covers. Owns SDL's video and timer subsystems.
 class SdlWindow {
  public:
   // Throws std::runtime_error, one line that names --headless, when no display can be reached.
@@ -44,6 +45,8 @@ class SdlWindow {
   std::optional<ScaledPicture> picture_;
   bool picture_blank_ = true;  // made for a new size and not drawn yet
   bool WindowManagerFrames() const;
+  // Where the window stands, or stood before it went full screen.
+  WindowGeometry Geometry() const;
 
   enum class FullScreen : std::uint8_t { Off, Managed, Covering };
   FullScreen full_screen_ = FullScreen::Off;

@@ -9,7 +9,8 @@ answer at the parent prompt must close the window with exit status 0, and SIGTER
 session cleanly. The title must name the generation, and F12's saving for a while; F1 must list the window's keys
 until a key or click, which does nothing else. Resized, the window must show the sharp 4 : 3
 picture; full screen and back, it
-must fill the display and come back where it was. Without a display the program must say so in
+must fill the display and come back where it was, and the next run must open where the last
+one closed. Without a display the program must say so in
 one line. Exits 77 (skipped) when Xvfb, xdotool or xwd are missing.
 
 Usage: window_test.py TWIGLINGS [--no-resource-limits]
@@ -470,8 +471,38 @@ def run_resized_session(twiglings, env, folder):
                          "the title back from full screen", tolerance=1)
         print("ok: full screen fills the display and comes back where it was")
     finally:
+        terminate(program)
+    return place
+
+
+def terminate(program):
+    """Ends a session as the desktop does, with SIGTERM; gives its stderr."""
+    program.send_signal(signal.SIGTERM)
+    try:
+        return program.communicate(timeout=10)[1].decode(errors="replace")
+    except subprocess.TimeoutExpired:
         program.kill()
         program.wait()
+        raise Failure("SIGTERM did not end the session within 10 s")
+
+
+def check_remembered_geometry(twiglings, env, folder, place):
+    """The next run opens where the last one closed; a settings file that cannot be used is
+    reported in one line and the window opens as on a first run."""
+    program, window_id = start_window(twiglings, env, folder)
+    found = window_geometry(env, window_id)
+    err = terminate(program)
+    if found != place or err:
+        raise Failure(f"the next run opened at {found}, not {place}, and said {err!r}")
+    print(f"ok: the next run opens where the last one closed, {place}")
+    with open(os.path.join(env["XDG_CONFIG_HOME"], "twiglings", "window"), "w") as settings:
+        settings.write("the window was here\n")
+    program, window_id = start_window(twiglings, env, folder)
+    found = window_geometry(env, window_id)[2:]
+    lines = terminate(program).splitlines()
+    if found != WINDOW_SIZE or len(lines) != 1 or "ignoring" not in lines[0]:
+        raise Failure(f"with unusable settings the window is {found} and stderr {lines}")
+    print(f"ok: unusable settings: {lines[0]}")
 
 
 def run_terminated_session(twiglings, env, folder):
@@ -547,10 +578,11 @@ def main():
         return SKIPPED
     server, display = start_xvfb()
     try:
-        env = {**plain, "DISPLAY": display}
         with tempfile.TemporaryDirectory(prefix="twiglings-window-") as folder:
+            env = {**plain, "DISPLAY": display, "XDG_CONFIG_HOME": os.path.join(folder, "config")}
             run_session(twiglings, env, folder, limits)
-            run_resized_session(twiglings, env, folder)
+            place = run_resized_session(twiglings, env, folder)
+            check_remembered_geometry(twiglings, env, folder, place)
             run_terminated_session(twiglings, env, folder)
     finally:
         server.terminate()
