@@ -50,27 +50,46 @@ PixelArea ScaledPicture::DrawArea(const ScreenImage& image, const PixelArea& scr
   const int y_begin = std::max(top, -placement_.y);
   const int y_end = std::min(bottom, height_ - placement_.y);
   for (int y = y_begin; y < y_end; ++y) {
-    std::uint32_t* row = &frame_[static_cast<std::size_t>(placement_.y + y) * width_];
-    for (int x = x_begin; x < x_end; ++x) {
-      row[placement_.x + x] = Blended(image, x, y);
+    std::uint32_t* row = RowAt(y) + placement_.x;
+    // A row that shows what the row above shows is a copy: most rows at a whole scale.
+    if (y > y_begin &&
+        down_[static_cast<std::size_t>(y)] == down_[static_cast<std::size_t>(y - 1)]) {
+      std::copy(RowAt(y - 1) + placement_.x + x_begin, RowAt(y - 1) + placement_.x + x_end,
+                row + x_begin);
+    } else {
+      DrawRow(image, down_[static_cast<std::size_t>(y)], x_begin, x_end, row);
     }
   }
   return {placement_.x + x_begin, placement_.y + y_begin, std::max(0, x_end - x_begin),
           std::max(0, y_end - y_begin)};
 }
 
-std::uint32_t ScaledPicture::Blended(const ScreenImage& image, int x, int y) const {
-  const AxisSample& across = across_[static_cast<std::size_t>(x)];
-  const AxisSample& down = down_[static_cast<std::size_t>(y)];
+std::uint32_t* ScaledPicture::RowAt(int y) {
+  return &frame_[static_cast<std::size_t>(placement_.y + y) * static_cast<std::size_t>(width_)];
+}
+
+void ScaledPicture::DrawRow(const ScreenImage& image, const AxisSample& down, int x_begin,
+                            int x_end, std::uint32_t* row) const {
   const std::uint8_t* upper =
       &image.grey[static_cast<std::size_t>(down.first) * ScreenImage::kWidth];
   const std::uint8_t* lower =
       &image.grey[static_cast<std::size_t>(down.second) * ScreenImage::kWidth];
-  const unsigned mixed = Blend(
-      Blend(upper[across.first], upper[across.second], across.second_weight),
-      Blend(lower[across.first], lower[across.second], across.second_weight), down.second_weight);
-  constexpr unsigned kWhole = AxisSample::kWholeWeight * AxisSample::kWholeWeight;
-  return Argb((mixed + kWhole / 2) / kWhole);
+  constexpr unsigned kWhole = AxisSample::kWholeWeight;
+  if (down.second_weight == 0) {  // most rows: one screen row, blended across only
+    for (int x = x_begin; x < x_end; ++x) {
+      const AxisSample& across = across_[static_cast<std::size_t>(x)];
+      const unsigned mixed = Blend(upper[across.first], upper[across.second], across.second_weight);
+      row[x] = Argb((mixed + kWhole / 2) / kWhole);
+    }
+    return;
+  }
+  for (int x = x_begin; x < x_end; ++x) {
+    const AxisSample& across = across_[static_cast<std::size_t>(x)];
+    const unsigned mixed = Blend(
+        Blend(upper[across.first], upper[across.second], across.second_weight),
+        Blend(lower[across.first], lower[across.second], across.second_weight), down.second_weight);
+    row[x] = Argb((mixed + kWhole * kWhole / 2) / (kWhole * kWhole));
+  }
 }
 
 std::optional<PixelPoint> ScaledPicture::ScreenPixelAt(PixelPoint window_pixel) const {

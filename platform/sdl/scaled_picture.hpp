@@ -30,7 +30,9 @@ class ScaledPicture {
   std::optional<PixelPoint> ScreenPixelAt(PixelPoint window_pixel) const;
 
  private:
-  std::uint32_t Blended(const ScreenImage& image, int x, int y) const;
+  std::uint32_t* RowAt(int y);  // the frame's row at this row of the picture
+  void DrawRow(const ScreenImage& image, const AxisSample& down, int x_begin, int x_end,
+               std::uint32_t* row) const;
 
   int width_;
   int height_;
