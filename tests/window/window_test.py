@@ -354,6 +354,25 @@ def check_f12_screenshot(env, window_id, folder, expected_rows, shown, title):
     wait_for_picture(env, window_id, shown, "the screen after F12", timeout=2)
 
 
+def wake_ups(pid, seconds):
+    """How often the program's main thread woke up in so many seconds."""
+    before = status_field(pid, "voluntary_ctxt_switches")
+    time.sleep(seconds)
+    return status_field(pid, "voluntary_ctxt_switches") - before
+
+
+def check_no_blinking_when_hidden(env, window_id, pid):
+    """A hidden window is not blinked in: the waiting program then does not wake at all."""
+    shown = wake_ups(pid, 2)
+    xdotool(env, "windowunmap", "--sync", window_id)
+    time.sleep(0.3)
+    hidden = wake_ups(pid, 2)
+    xdotool(env, "windowmap", "--sync", window_id)
+    if shown < 5 or hidden > 1:
+        raise Failure(f"in 2 s the program woke {shown} times shown and {hidden} times hidden")
+    print(f"ok: in 2 s the program wakes {shown} times to blink, {hidden} times hidden")
+
+
 def check_keys_list(env, window_id, shown):
     """F1 lists the window's keys over the picture; a key, or a click on an individual, only
     closes the list: the picture is the program's screen again, with nothing typed or picked."""
@@ -411,6 +430,8 @@ def run_session(twiglings, env, folder, limits):
                 check_idle(program.pid, limits)
                 check_blinking(env, window_id, at_whole_scale(rows), at_whole_scale(shown))
                 print("ok: the cursor blinks")
+                check_no_blinking_when_hidden(env, window_id, program.pid)
+                xdotool(env, "windowfocus", "--sync", window_id)
             if stop == KEYS_LIST_STOP:
                 xdotool(env, "mousemove", "--sync", "--window", window_id, *map(str, grid_place(3)))
                 check_keys_list(env, window_id, at_whole_scale(shown))
