@@ -203,7 +203,7 @@ void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
 }
 
 std::optional<int> SdlPlatform::PickableAt(PixelPoint window_point) const {
-  if (shown_ == nullptr || !typed_ahead_.empty() || !AwaitsIndividual(*shown_)) {
+  if (shown_ == nullptr || keys_listed_ || !typed_ahead_.empty() || !AwaitsIndividual(*shown_)) {
     return std::nullopt;
   }
   const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);

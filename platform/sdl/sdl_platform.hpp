@@ -19,9 +19,11 @@
 namespace twig {
 
 // The platform of the desktop window. Keys typed while the program is busy wait in a type-ahead
-// queue for the next prompt; the break keys bypass it and are handed to
-// the next break check. While the program draws, a timer asks for attention every frame, and the
-// break check then shows the screen, so that long drawing is seen as it grows.
+// queue for the next prompt, and so do the keys a click on the brood types; the break keys bypass
+// it and are handed to the next break check. While the program draws, a timer asks for attention
+// every frame, and the break check then shows the screen, so that long drawing is seen as it
+// grows. While it waits for a key it sleeps until an event, the cursor's next blink or the end of
+// a notice in the title.
 class SdlPlatform final : public WindowPlatform {
  public:
   explicit SdlPlatform(WindowSettings settings);
