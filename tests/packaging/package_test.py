@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The Debian package: built by CPack from the build folder, unpacked with dpkg -x into a
 temporary root, and checked there: every file a desktop program needs, a desktop entry and
-AppStream metainfo that Debian's validators accept, dependencies that name SDL, and a program that
-runs from the unpacked tree and finds its window's module there. Exits 77 (skipped) when cpack,
+AppStream metainfo that Debian's validators accept, dependencies that name SDL and that apt can
+resolve, and a program that runs from the unpacked tree and finds its window's module there. Exits 77 (skipped) when cpack,
 dpkg-deb, desktop-file-validate or appstreamcli are missing.
 
 Usage: package_test.py BUILD_FOLDER
@@ -56,6 +56,18 @@ def check_control(package):
     print(f"ok: package {fields['Package']} {fields['Version']}, depends on {fields['Depends']}")
 
 
+def check_installable(package):
+    """apt can resolve the package's dependencies from the machine's archive (simulated: nothing
+    is installed)."""
+    if shutil.which("apt-get") is None:
+        print("skipped: no apt-get to resolve the dependencies with")
+        return
+    done = run("apt-get", "install", "--simulate", "--no-install-recommends", package)
+    if "Inst twiglings" not in done.stdout:
+        raise Failure(f"apt-get would not install the package: {done.stdout}{done.stderr}")
+    print("ok: apt-get resolves the package's dependencies")
+
+
 def check_files(root):
     missing = [path for path in EXPECTED_FILES if not os.path.isfile(os.path.join(root, path))]
     if missing:
@@ -93,6 +105,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="twiglings-package-") as folder:
         package = build_package(build, os.path.join(folder, "out"))
         check_control(package)
+        check_installable(package)
         root = os.path.join(folder, "root")
         run("dpkg-deb", "-x", package, root)
         check_files(root)
