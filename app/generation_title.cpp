@@ -3,12 +3,16 @@
 namespace twig {
 
 GenerationTitle::GenerationTitle(WindowPlatform& window, ParentChoiceListener* next)
-    : window_(window), next_(next) {
-  window_.ShowGeneration(generation_);
+    : window_(window), next_(next) {}
+
+void GenerationTitle::BroodDrawn(const GeneTable& genes, Integer n) {
+  window_.ShowGeneration(++generation_);
+  if (next_ != nullptr) {
+    next_->BroodDrawn(genes, n);
+  }
 }
 
 void GenerationTitle::ParentChosen(Integer individual, const GeneTable& genes) {
-  window_.ShowGeneration(++generation_);
   if (next_ != nullptr) {
     next_->ParentChosen(individual, genes);
   }

@@ -351,12 +351,12 @@ ScreenImage SdlPlatform::Shown() const {
   return image;
 }
 
-void SdlPlatform::ShowGeneration(int generation) { generation_ = generation; }
+void SdlPlatform::ShowGeneration(int generation) {
+  title_.SetGeneration(generation);
+  ShowTitle();
+}
 
-// The generation is named once breeding has begun on the graphics screen.
 void SdlPlatform::ShowTitle() {
-  const bool breeding = shown_ != nullptr && shown_->Mode() == ScreenMode::Graphics;
-  title_.SetGeneration(breeding ? generation_ : 0);
   std::string text = title_.Text(SDL_GetTicks64());
   if (text != shown_title_) {
     window_.SetTitle(text);

@@ -80,7 +80,6 @@ class SdlPlatform final : public WindowPlatform {
   bool visible_ = true;        // neither hidden nor minimised: worth blinking in
   CursorBlink blink_;
   WindowTitle title_;
-  int generation_ = 0;
   std::string shown_title_;
   bool keys_listed_ = false;
   SDL_Cursor* hand_ = nullptr;
