@@ -28,6 +28,9 @@ const hooks = {
 window.twiglings = hooks;
 
 let program = null;
+// Keys typed before the program's worker is started; the program, in turn, keeps every early key
+// until its first screen shows.
+const keysBeforeStart = [];
 let latest = null;
 let latestGrey = null;
 let latestText = '';
@@ -82,7 +85,9 @@ function type(notation) {
   audio?.resume();
   sessionStarted = true;
   view.setBlinking(false);
-  if (!program.type(notation)) {
+  if (program === null) {
+    keysBeforeStart.push(notation);
+  } else if (!program.type(notation)) {
     bell();  // the program has not kept up; the key is not taken
   }
 }
@@ -183,7 +188,7 @@ function onScreenKey(event) {
 function onScreenClick(event) {
   canvas.focus({ preventScroll: true });
   const { x, y } = view.pixelAt(event.offsetX, event.offsetY);
-  if (program.tap(x, y)) {
+  if (program?.tap(x, y)) {
     sessionStarted = true;
   }
 }
@@ -255,6 +260,7 @@ async function start() {
   if (genes !== '') {
     program.type(genes);
   }
+  keysBeforeStart.splice(0).forEach((notation) => program.type(notation));
 }
 
 canvas.addEventListener('keydown', onScreenKey);

@@ -52,6 +52,13 @@ const kSessions = [
     exitStatus: 0,
   },
   {
+    name: 'keys typed while the page loads are typed once the first screen shows',
+    clock: '16:45:30.00',
+    keys: 'n\n\n\n\nn\n\n',
+    typed: 'early',
+    exitStatus: 0,
+  },
+  {
     name: 'a link with genes types them through the dialogue, and Link gives the parent chosen',
     clock: '09:30:00.00',
     keys: 'y\n6\n2\n8\n1\n2\n135\n90\n10\n\n\nn\n3\nn\n\n',
@@ -176,8 +183,15 @@ async function runSession(browser, base, session, index) {
   const keys = session.typed === 'address' ? `&keys=${encodeURIComponent(session.keys)}`
     : session.typed === 'link' ? `&genes=${session.genes}` : '';
   const { context, page, errors } = await openPage(browser,
-    `${base}/index.html?trace&clock=${session.clock}${keys}`, session.taps ? kPhone : {});
-  if (session.typed === 'keyboard') {
+    `${base}/index.html?trace&clock=${session.clock}${keys}`, session.taps ? kPhone : {},
+    { waitForProgram: session.typed !== 'early' });
+  const early = [];
+  if (session.typed === 'early') {
+    if (await page.evaluate(() => window.twiglings.screens) !== 0) {
+      early.push('the first screen showed before the keys could be typed');
+    }
+    await page.keyboard.type(session.keys);
+  } else if (session.typed === 'keyboard') {
     await typeOnKeyboard(page, session.keys);
   } else if (session.typed === 'taps') {
     await tapThrough(page, session.taps);
@@ -187,7 +201,7 @@ async function runSession(browser, base, session, index) {
     await typeOnKeyboard(page, session.afterGenes);
   }
   await page.waitForFunction(() => window.twiglings.sessionsEnded >= 1, null, { timeout: 60000 });
-  const problems = compare(native, await page.evaluate(pageRecord));
+  const problems = [...early, ...compare(native, await page.evaluate(pageRecord))];
   if (session.taps) {
     const shown = await page.evaluate(() => [document.getElementById('screen').width,
       getComputedStyle(document.getElementById('keypad')).display]);

@@ -51,16 +51,19 @@ export async function waitForKeyWait(page) {
 }
 
 // The first visit installs the service worker, which makes the page cross-origin isolated by
-// reloading it once; a page opened after that is isolated at once.
-export async function openPage(browser, url, options = {}) {
+// reloading it once; a page opened after that is isolated at once. Unless told not to, this waits
+// for the program's first wait for a key.
+export async function openPage(browser, url, options = {}, { waitForProgram = true } = {}) {
   const context = await browser.newContext(options);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
   await page.goto(url.replace(/\?.*/, ''));
   await waitForKeyWait(page);
-  await page.goto(url);
-  await waitForKeyWait(page);
+  await page.goto(url, { waitUntil: waitForProgram ? 'load' : 'domcontentloaded' });
+  if (waitForProgram) {
+    await waitForKeyWait(page);
+  }
   return { context, page, errors };
 }
 
