@@ -245,11 +245,16 @@ void DrawLine(Screen& screen, Integer x1, Integer y1, Integer x2, Integer y2,
   }
 }
 
+PixelPoint PixelOf(RealPoint end) {
+  const Integer x = RoundToInteger(end.x);
+  const Integer y = RoundToInteger(end.y);
+  return {x, y};
+}
+
 void DrawLine(Screen& screen, Integer x1, Integer y1, RealPoint end,
               std::optional<Integer> colour) {
-  const Integer rounded_x2 = RoundToInteger(end.x);
-  const Integer rounded_y2 = RoundToInteger(end.y);
-  DrawLine(screen, x1, y1, rounded_x2, rounded_y2, colour);
+  const PixelPoint pixel = PixelOf(end);
+  DrawLine(screen, x1, y1, pixel.x, pixel.y, colour);
 }
 
 }  // namespace twig

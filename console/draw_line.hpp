@@ -21,9 +21,15 @@ struct RealPoint {
   Single y;
 };
 
-// The magnified stem hands its far end over as reals: each is rounded to the nearest integer,
-// halves to even, and a value that leaves the 16-bit range raises "Overflow" before anything is
-// drawn.
+// The pixel a real end point is brought to: each coordinate rounded to the nearest integer, halves
+// to even; a value that leaves the 16-bit range raises "Overflow".
+struct PixelPoint {
+  Integer x;
+  Integer y;
+};
+PixelPoint PixelOf(RealPoint end);
+
+// The magnified stem hands its far end over as reals, brought to pixels before anything is drawn.
 void DrawLine(Screen& screen, Integer x1, Integer y1, RealPoint end,
               std::optional<Integer> colour = std::nullopt);
 

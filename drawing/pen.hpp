@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "console/console.hpp"
+
+namespace twig {
+
+// Where a drawing's lines go: the console, or nowhere. A dry run draws with no console: it takes
+// every step of the drawing's arithmetic, in the same order and with the same checks, and so
+// learns exactly whether and where the drawing would fail, without touching the screen, the break
+// check or the failure report's statement.
+class Pen {
+ public:
+  // Every drawing but a dry run draws on the console.
+  Pen(Console& console)  // NOLINT(google-explicit-constructor): callers pass their console
+      : console_(&console) {}
+  static Pen Dry() { return Pen(); }
+
+  void Line(Integer x1, Integer y1, Integer x2, Integer y2,
+            std::optional<Integer> colour = std::nullopt) const {
+    if (console_ != nullptr) {
+      console_->DrawLine(x1, y1, x2, y2, colour);
+    }
+  }
+
+  // A real end point is brought to pixels, and may overflow there, dry or not.
+  void Line(Integer x1, Integer y1, RealPoint end) const {
+    if (console_ != nullptr) {
+      console_->DrawLine(x1, y1, end);
+    } else {
+      PixelOf(end);
+    }
+  }
+
+  void BreakCheck(SourcePlace where = SourcePlace::Here()) const {
+    if (console_ != nullptr) {
+      console_->BreakCheck(where);
+    }
+  }
+
+  // Whether each line must be handed over in the drawing's own order, each with its break check.
+  bool WantsEveryLine() const { return console_ != nullptr && console_->WantsEveryLine(); }
+
+ private:
+  Pen() = default;
+
+  Console* console_ = nullptr;
+};
+
+}  // namespace twig
