@@ -5,6 +5,7 @@
 #include "bench/bench_platform.hpp"
 #include "bench/gene_sets.hpp"
 #include "bench/pixel_addresses.hpp"
+#include "bench/reference_brood.hpp"
 #include "console/console.hpp"
 #include "drawing/draw_brood.hpp"
 
@@ -58,6 +59,18 @@ void Brood(benchmark::State& state, const GeneSet& gene_set) {
   state.counters["checks"] = work.break_checks;
 }
 
+void ReferenceBrood(benchmark::State& state, const GeneSet& gene_set) {
+  const GeneTable genes = BroodOf(gene_set);
+  BenchPlatform platform;
+  Console console(platform);
+  console.EnterGraphicsMode();
+  BranchTable table;
+  for (auto _ : state) {
+    DrawReferenceBrood(console, table, genes, kBroodSize);
+    benchmark::DoNotOptimize(console.GetScreen());
+  }
+}
+
 // The break check as every drawn line makes it, the platform asking for nothing.
 // The check that every drawn line makes.
 void BreakCheck(benchmark::State& state) {
@@ -76,6 +89,9 @@ BENCHMARK_CAPTURE(Brood, long_on_screen, kLongOnScreen)->Unit(benchmark::kMicros
 BENCHMARK_CAPTURE(Brood, longest_off_screen, kLongestOffScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Brood, folded_into_columns, kFoldedIntoColumns)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Brood, longest_folded, kLongestFolded)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReferenceBrood, long_on_screen, kLongOnScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReferenceBrood, folded_into_columns, kFoldedIntoColumns)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BreakCheck);
 
 }  // namespace twig::bench

@@ -62,12 +62,19 @@ Real Power(Real base, Real exponent) {
   if (base < 0 && !integral) {
     throw RuntimeFailure(FailureKind::IllegalFunctionCall);
   }
-  const Real magnitude_log2 = exponent * std::log2(std::fabs(base));
+  // Powers of two, which the growth of every tree takes, need no logarithm.
+  const bool power_of_two = base == 2 && integral;
+  const Real magnitude_log2 = power_of_two ? exponent : exponent * std::log2(std::fabs(base));
   if (magnitude_log2 >= 32767.5L) {
     throw RuntimeFailure(FailureKind::Overflow);
   }
   if (magnitude_log2 <= -32767.5L) {
     return 0;
+  }
+  // A whole power of two is its exponent alone, which ldexp sets exactly, as pow would give it,
+  // without pow's cost.
+  if (power_of_two) {
+    return std::ldexp(1.0L, static_cast<int>(exponent));
   }
   Real result = std::pow(std::fabs(base), exponent);
   if (base < 0 && std::fmod(exponent, 2.0L) != 0) {
