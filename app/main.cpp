@@ -12,8 +12,9 @@
 #include "app/render_command.hpp"
 #include "app/session.hpp"
 #include "app/session_platform.hpp"
-#include "platform/png_file.hpp"
-#include "platform/screen_image.hpp"
+#include "formats/png_file.hpp"
+#include "formats/screen_image.hpp"
+#include "version.hpp"
 
 namespace {
 
@@ -48,7 +49,7 @@ int RunCommand(std::span<const std::string_view> arguments) {
     return twig::kNormalEnd;
   }
   if (line.version) {
-    std::puts("twiglings 1.3.0");
+    std::printf("twiglings %.*s\n", static_cast<int>(twig::kVersion.size()), twig::kVersion.data());
     return twig::kNormalEnd;
   }
   return Run(line);

@@ -1,25 +1,54 @@
 #include "app/session_platform.hpp"
 
-#include "app/make_platform.hpp"
+#include <stdexcept>
+
+#include "app/load_script.hpp"
 #include "app/output_file.hpp"
-#include "app/scripted_keys.hpp"
+#include "platform/headless/headless_platform.hpp"
+#if TWIGLINGS_HAS_WINDOW
+#include "platform/sdl/window_platform.hpp"
+#endif
 
 namespace twig {
 
+namespace {
+
+#if TWIGLINGS_HAS_WINDOW
+std::unique_ptr<Platform> OpenWindow(const CommandLine& line) {
+  return OpenWindowPlatform({line.screenshot_dir.value_or("."),
+                             line.aspect_corrected ? AspectCorrected() : PngOptions{}});
+}
+#else
+std::unique_ptr<Platform> OpenWindow(const CommandLine& /*line*/) {
+  throw std::runtime_error("this build has no window; use --headless to run without one");
+}
+#endif
+
+}  // namespace
+
 SessionPlatform::SessionPlatform(const CommandLine& line) {
+  RecordedSession script = LoadScript(line);
   if (line.record) {
     record_file_.emplace(OpenOutputFile(*line.record, std::ios::trunc, "record file"));
   }
-  RecordedSession script = LoadScript(line);
-  made_ = MakePlatform(line, std::move(script.keys));
-  top_ = made_.get();
+  std::optional<TraceWriter> trace;
+  if (line.trace_dir) {
+    trace.emplace(*line.trace_dir);
+  }
+  base_ = line.headless ? std::make_unique<HeadlessPlatform>() : OpenWindow(line);
+  top_ = base_.get();
+  Wrap(scripted_keys_, std::move(script.keys));
+  if (line.clock) {
+    Wrap(fixed_clock_, *line.clock);
+  }
   if (!script.clock_settings.empty()) {
-    replaying_.emplace(*top_, std::move(script.clock_settings));
-    top_ = &*replaying_;
+    Wrap(replaying_, std::move(script.clock_settings));
   }
   if (record_file_) {
-    recording_.emplace(*top_, *record_file_);
-    top_ = &*recording_;
+    Wrap(recording_, *record_file_);
+  }
+  if (trace) {
+    Wrap(tracing_, std::move(*trace));
   }
 }
 

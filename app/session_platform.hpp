@@ -5,28 +5,40 @@
 #include <optional>
 
 #include "app/command_line.hpp"
-#include "platform/platform.hpp"
+#include "console/platform.hpp"
+#include "platform/fixed_clock.hpp"
 #include "platform/recording_platform.hpp"
 #include "platform/replaying_platform.hpp"
+#include "platform/scripted_keys.hpp"
+#include "platform/tracing.hpp"
 
 namespace twig {
 
-// The platform a session runs on: the one the command line asks for, with the clock readings of
-// a replayed recording given back at their moments, and the session recorded when --record asks.
-// The record file is opened before the platform is made, so a path that cannot be written stops
-// the run before a window opens.
+// The platform a session runs on, built in one place: the window or the headless platform, and
+// on top of it one decorator for each rule the command line asks for. From the inside out: the
+// scripted keys, the fixed clock, a replayed recording's clock readings, the recording, the trace.
 class SessionPlatform {
  public:
-  // Throws UsageError for a script or record file that cannot be used.
+  // Throws UsageError for a script or record file that cannot be used, and std::runtime_error
+  // when the window cannot open.
   explicit SessionPlatform(const CommandLine& line);
 
   Platform& Get() { return *top_; }
 
  private:
+  template <typename Decorator, typename... Arguments>
+  void Wrap(std::optional<Decorator>& slot, Arguments&&... arguments) {
+    slot.emplace(*top_, std::forward<Arguments>(arguments)...);
+    top_ = &*slot;
+  }
+
   std::optional<std::ofstream> record_file_;
-  std::unique_ptr<Platform> made_;
+  std::unique_ptr<Platform> base_;
+  std::optional<ScriptedKeys> scripted_keys_;
+  std::optional<FixedClock> fixed_clock_;
   std::optional<ReplayingPlatform> replaying_;
   std::optional<RecordingPlatform> recording_;
+  std::optional<Tracing> tracing_;
   Platform* top_ = nullptr;
 };
 

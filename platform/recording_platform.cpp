@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/key_script.hpp"
-#include "platform/recorded_session.hpp"
+#include "formats/key_script.hpp"
+#include "formats/recorded_session.hpp"
 
 namespace twig {
 
