@@ -194,26 +194,62 @@ void Walk(Screen& screen, int start_x, int start_y, int major, int minor, int y_
 }
 
 template <bool kOn>
-void DrawRun(Screen& screen, int x1, int x2, int y) {
-  const auto [from, to] = std::minmax(x1, x2);
-  const int half = (to - from + 1) / 2;
-  for (int x = from; x < from + half; ++x) {
-    Plot<kOn>(screen, x, y);
-    Plot<kOn>(screen, x + half, y);
+void Apply(std::uint8_t& byte, unsigned mask) {
+  byte = static_cast<std::uint8_t>(kOn ? byte | mask : byte & ~mask);
+}
+
+// Pixels from..to of row y, a byte at a time: the bytes at either end through a mask, the bytes
+// between them whole.
+template <bool kOn>
+void SetRun(Screen& screen, int y, int from, int to) {
+  if (from < 0 || y < 0) {
+    __builtin_unreachable();
   }
-  if (2 * half < to - from + 1) {
-    Plot<kOn>(screen, to, y);
+  std::uint8_t* row = screen.PixelRow(y);
+  const int first_byte = from / 8;
+  const int last_byte = to / 8;
+  const unsigned first_mask = 0xFFu >> (from % 8);
+  const unsigned last_mask = 0xFFu << (7 - to % 8) & 0xFFu;
+  if (first_byte == last_byte) {
+    Apply<kOn>(row[first_byte], first_mask & last_mask);
+    return;
   }
+  Apply<kOn>(row[first_byte], first_mask);
+  std::fill(row + first_byte + 1, row + last_byte, kOn ? 0xFF : 0x00);
+  Apply<kOn>(row[last_byte], last_mask);
+}
+
+// A line at most half as steep as level, from its left end, as the runs of pixels it sets along
+// each row, with the pixels of the walk above. The walk's remainder, kept below 4 × major, moves
+// the row on once it reaches 4 × major; after the first run it starts below 4 × minor, so each run
+// is q or q + 1 pixels long, q being how many times 4 × minor goes into 4 × major.
+template <bool kOn>
+void WalkRows(Screen& screen, int start_x, int start_y, int major, int minor, int y_step) {
+  const int end_x = start_x + major;
+  if (minor == 0) {
+    SetRun<kOn>(screen, start_y, start_x, end_x);
+    return;
+  }
+  const int whole = 4 * major;
+  const int step = 4 * minor;
+  const int shortest = whole / step;
+  int remainder = 3 * major;
+  int run = (whole - remainder + step - 1) / step;
+  int x = start_x;
+  int y = start_y;
+  while (x + run <= end_x) {
+    SetRun<kOn>(screen, y, x, x + run - 1);
+    remainder += run * step - whole;
+    x += run;
+    y += y_step;
+    run = remainder + shortest * step >= whole ? shortest : shortest + 1;
+  }
+  SetRun<kOn>(screen, y, x, end_x);
 }
 
 // Both points lie on the screen, so every pixel between them does too.
 template <bool kOn>
 void DrawOnScreen(Screen& screen, Point first, Point second) {
-  if (first.y == second.y) {
-    DrawRun<kOn>(screen, static_cast<int>(first.x), static_cast<int>(second.x),
-                 static_cast<int>(first.y));
-    return;
-  }
   const auto [start, end] =
       first.x <= second.x ? std::pair(first, second) : std::pair(second, first);
   const int start_x = static_cast<int>(start.x);
@@ -221,7 +257,10 @@ void DrawOnScreen(Screen& screen, Point first, Point second) {
   const int dx = static_cast<int>(end.x - start.x);
   const int dy = static_cast<int>(std::abs(end.y - start.y));
   const int y_step = end.y > start.y ? 1 : -1;
-  if (dy < dx) {
+  // Runs of one pixel are set faster one by one than through masks.
+  if (2 * dy <= dx) {
+    WalkRows<kOn>(screen, start_x, start_y, dx, dy, y_step);
+  } else if (dy < dx) {
     Walk<kOn, true>(screen, start_x, start_y, dx, dy, y_step);
   } else {
     Walk<kOn, false>(screen, start_x, start_y, dy, dx, y_step);
