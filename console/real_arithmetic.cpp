@@ -8,6 +8,7 @@ namespace twig {
 namespace {
 
 constexpr Real kTrigonometricLimit = 2147483648.0L;  // 2^31
+constexpr Real kWholeExponents = 16384;
 
 }  // namespace
 
@@ -49,6 +50,13 @@ Real Cosine(Real radians) {
 }
 
 Real Power(Real base, Real exponent) {
+  // A whole power of two, which the growth of every tree takes, is its exponent alone: ldexp sets
+  // it exactly, as pow would give it, without a logarithm or pow's cost. The range is that of the
+  // exponents of a real, past which the checks below decide.
+  if (base == 2 && std::fabs(exponent) <= kWholeExponents &&
+      exponent == static_cast<int>(exponent)) {
+    return std::ldexp(1.0L, static_cast<int>(exponent));
+  }
   if (exponent == 0) {
     return 1;
   }
@@ -62,19 +70,12 @@ Real Power(Real base, Real exponent) {
   if (base < 0 && !integral) {
     throw RuntimeFailure(FailureKind::IllegalFunctionCall);
   }
-  // Powers of two, which the growth of every tree takes, need no logarithm.
-  const bool power_of_two = base == 2 && integral;
-  const Real magnitude_log2 = power_of_two ? exponent : exponent * std::log2(std::fabs(base));
+  const Real magnitude_log2 = exponent * std::log2(std::fabs(base));
   if (magnitude_log2 >= 32767.5L) {
     throw RuntimeFailure(FailureKind::Overflow);
   }
   if (magnitude_log2 <= -32767.5L) {
     return 0;
-  }
-  // A whole power of two is its exponent alone, which ldexp sets exactly, as pow would give it,
-  // without pow's cost.
-  if (power_of_two) {
-    return std::ldexp(1.0L, static_cast<int>(exponent));
   }
   Real result = std::pow(std::fabs(base), exponent);
   if (base < 0 && std::fmod(exponent, 2.0L) != 0) {
