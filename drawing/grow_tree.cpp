@@ -1,5 +1,6 @@
 #include "drawing/grow_tree.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -22,20 +23,19 @@ namespace {
 // check) takes over from the level where a line observer or the platform wants every line.
 class Tree {
  public:
-  Tree(const Pen& pen, BranchTable& table, GrowthWorkspace& workspace, Integer centre_x,
-       Integer length, Integer first_angle, Integer second_angle_gene)
+  Tree(const Pen& pen, BranchTable& table, GrowthWorkspace& workspace, Point stem_top,
+       const TreeShape& shape)
       : pen_(pen),
         table_(table),
         workspace_(workspace),
-        centre_x_(centre_x),
-        length_(length),
-        first_angle_(first_angle),
-        second_angle_gene_(second_angle_gene),
-        first_reach_(workspace.reaches.Of(length, first_angle)) {}
+        stem_top_(stem_top),
+        shape_(shape),
+        first_reach_(workspace.reaches.Of(shape.length, shape.first_angle)) {}
 
-  void GrowRoot(Point stem_top);
+  void GrowRoot();
   // The level whose rows start at first_row, children of the rows from first_parent on.
   void GrowLevel(Integer first_parent, Integer first_row);
+  void KeepStampIfRecorded();
 
  private:
   void GrowFromDistinctPoints(Integer first_row);
@@ -43,6 +43,9 @@ class Tree {
   void GrowRowsInTurn(Integer first_parent, Integer first_row);
   void RecoverRowEnds(Integer first_parent);
   Point PlaceRow(Integer row, Point start, Integer angle, const BranchReach& reach);
+  void Record(Point start, Point end);
+  bool SetFromStamp();
+  bool HasWholeReaches() const;
   Integer SecondAngle();
   const BranchReach& SecondReach();
   Point& RowEnd(Integer row) { return workspace_.row_ends[static_cast<std::size_t>(row.Value())]; }
@@ -50,18 +53,16 @@ class Tree {
   Pen pen_;
   BranchTable& table_;
   GrowthWorkspace& workspace_;
-  Integer centre_x_;
-  Integer length_;
-  Integer first_angle_;
-  Integer second_angle_gene_;
+  Point stem_top_;  // its x is the centre line of the mirror
+  TreeShape shape_;
   BranchReach first_reach_;
-  // The difference of the angles can overflow, so it waits for the first branch that needs it,
-  // where the failure belongs.
+  // The angles' difference can overflow, so it waits for the first branch that needs it.
   std::optional<Integer> second_angle_;
   std::optional<BranchReach> second_reach_;
-  // Where row 2 ends: the one point that level 1 grows from.
-  Point root_end_;
+  Point root_end_;  // where row 2 ends: the one point that level 1 grows from
   bool in_turn_ = false;
+  bool stamped_ = false;
+  bool recording_ = false;
 };
 
 }  // namespace
@@ -69,11 +70,10 @@ class Tree {
 void GrowTree(const Pen& pen, BranchTable& table, GrowthWorkspace& workspace,
               const GeneTable& genes, Integer individual, Point stem_top, Integer length) {
   const Integer first_angle = genes.Get(individual, Gene::FirstAngle);
-  Tree tree(pen, table, workspace, stem_top.x, length, first_angle,
-            genes.Get(individual, Gene::SecondAngle));
-  tree.GrowRoot(stem_top);
-
   const Integer iterations = genes.Get(individual, Gene::Iterations);
+  Tree tree(pen, table, workspace, stem_top,
+            {length, first_angle, genes.Get(individual, Gene::SecondAngle), iterations});
+  tree.GrowRoot();
   Integer first_parent = 2;
   for (Integer level = 1; level <= iterations; ++level) {
     pen.BreakCheck();
@@ -81,18 +81,30 @@ void GrowTree(const Pen& pen, BranchTable& table, GrowthWorkspace& workspace,
     tree.GrowLevel(first_parent, first_row);
     first_parent = first_row;
   }
+  tree.KeepStampIfRecorded();
 }
 
 namespace {
 
-void Tree::GrowRoot(Point stem_top) {
-  root_end_ = PlaceRow(2, stem_top, first_angle_, first_reach_);
+// A tree that can be set from the picture of one of its shape takes one flag test for all its
+// lines: when it finds the flag raised, the tree is drawn line by line instead.
+void Tree::GrowRoot() {
+  if (!pen_.WantsEveryLine() && SetFromStamp()) {
+    return;
+  }
+  recording_ = workspace_.stamps.CountDrawn(shape_);
+  workspace_.recorded_branches.clear();
+  root_end_ = PlaceRow(2, stem_top_, shape_.first_angle, first_reach_);
   workspace_.grown.StartAfresh();
   workspace_.grown.Add(root_end_);
   workspace_.level.assign(1, root_end_);
 }
 
 void Tree::GrowLevel(Integer first_parent, Integer first_row) {
+  if (stamped_) {
+    table_.Set(first_row, BranchColumn::Length, shape_.length);
+    return;
+  }
   if (!in_turn_ && pen_.WantsEveryLine()) {
     in_turn_ = true;
     RecoverRowEnds(first_parent);
@@ -104,10 +116,57 @@ void Tree::GrowLevel(Integer first_parent, Integer first_row) {
   }
 }
 
+bool Tree::SetFromStamp() {
+  const TreeStamps::Stamp* stamp = workspace_.stamps.Find(shape_);
+  if (stamp == nullptr) {
+    return false;
+  }
+  const int dx = stem_top_.x.Value() - stamp->origin.x.Value();
+  const int dy = stem_top_.y.Value() - stamp->origin.y.Value();
+  if (!stamp->pixels.FitsMovedBy(dx, dy)) {
+    return false;
+  }
+  pen_.Stamp(stamp->pixels, dx, dy);
+  stamped_ = true;
+  return true;
+}
+
+bool Tree::HasWholeReaches() const {
+  const auto whole = [](const BranchReach& reach) {
+    return reach.whole_across.has_value() && reach.whole_down.has_value();
+  };
+  return whole(first_reach_) && (shape_.iterations < 1 || whole(*second_reach_));
+}
+
+// The recorded branches and their mirror images, kept as a picture if they lie on the screen.
+void Tree::KeepStampIfRecorded() {
+  if (!recording_ || !HasWholeReaches()) {
+    return;
+  }
+  const int centre = stem_top_.x.Value();
+  std::vector<ScreenLine> lines;
+  int left = centre;
+  int right = centre;
+  int top = stem_top_.y.Value();
+  int bottom = top;
+  for (const auto& [start, end] : workspace_.recorded_branches) {
+    const ScreenLine branch{start.x.Value(), start.y.Value(), end.x.Value(), end.y.Value()};
+    lines.push_back(branch);
+    lines.push_back({2 * centre - branch.x1, branch.y1, 2 * centre - branch.x2, branch.y2});
+    left = std::min({left, branch.x1, branch.x2, 2 * centre - branch.x1, 2 * centre - branch.x2});
+    right = std::max({right, branch.x1, branch.x2, 2 * centre - branch.x1, 2 * centre - branch.x2});
+    top = std::min({top, branch.y1, branch.y2});
+    bottom = std::max({bottom, branch.y1, branch.y2});
+  }
+  if (left >= 0 && right < Screen::kWidth && top >= 0 && bottom < Screen::kHeight) {
+    workspace_.stamps.Keep(shape_, {stem_top_, PixelStamp(lines, left, top, right, bottom)});
+  }
+}
+
 void Tree::GrowFromDistinctPoints(Integer first_row) {
   // Every row of the level takes the tree's length. Writing it to the first is where a level past
   // the end of the table fails, as the plain walk's first write there does.
-  table_.Set(first_row, BranchColumn::Length, length_);
+  table_.Set(first_row, BranchColumn::Length, shape_.length);
   workspace_.next.clear();
   for (const Point start : workspace_.level) {
     GrowFrom(start, first_reach_);
@@ -118,7 +177,8 @@ void Tree::GrowFromDistinctPoints(Integer first_row) {
 
 void Tree::GrowFrom(Point start, const BranchReach& reach) {
   const Point end = BranchEnd(start.x, start.y, reach);
-  DrawBranchPair(pen_, centre_x_, start, end);
+  DrawBranchPair(pen_, stem_top_.x, start, end);
+  Record(start, end);
   if (workspace_.grown.Add(end)) {
     workspace_.next.push_back(end);
   }
@@ -128,7 +188,7 @@ void Tree::GrowRowsInTurn(Integer first_parent, Integer first_row) {
   Integer row = first_row;
   for (Integer parent = first_parent; parent <= first_row - 1; ++parent) {
     const Point start = RowEnd(parent);
-    RowEnd(row) = PlaceRow(row, start, first_angle_, first_reach_);
+    RowEnd(row) = PlaceRow(row, start, shape_.first_angle, first_reach_);
     ++row;
     const Integer second_angle = SecondAngle();
     RowEnd(row) = PlaceRow(row, start, second_angle, SecondReach());
@@ -154,23 +214,30 @@ void Tree::RecoverRowEnds(Integer first_parent) {
 Point Tree::PlaceRow(Integer row, Point start, Integer angle, const BranchReach& reach) {
   table_.Set(row, BranchColumn::X, start.x);
   table_.Set(row, BranchColumn::Y, start.y);
-  table_.Set(row, BranchColumn::Length, length_);
+  table_.Set(row, BranchColumn::Length, shape_.length);
   table_.Set(row, BranchColumn::Angle, angle);
   const Point end = BranchEnd(start.x, start.y, reach);
-  DrawBranchPair(pen_, table_, centre_x_, row, end);
+  DrawBranchPair(pen_, table_, stem_top_.x, row, end);
+  Record(start, end);
   return end;
+}
+
+void Tree::Record(Point start, Point end) {
+  if (recording_) {
+    workspace_.recorded_branches.emplace_back(start, end);
+  }
 }
 
 Integer Tree::SecondAngle() {
   if (!second_angle_) {
-    second_angle_ = second_angle_gene_ - first_angle_;
+    second_angle_ = shape_.second_angle_gene - shape_.first_angle;
   }
   return *second_angle_;
 }
 
 const BranchReach& Tree::SecondReach() {
   if (!second_reach_) {
-    second_reach_ = workspace_.reaches.Of(length_, SecondAngle());
+    second_reach_ = workspace_.reaches.Of(shape_.length, SecondAngle());
   }
   return *second_reach_;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "drawing/branch_end.hpp"
 #include "drawing/branch_reaches.hpp"
 #include "drawing/point_set.hpp"
+#include "drawing/tree_stamps.hpp"
 
 namespace twig {
 
@@ -16,6 +18,8 @@ struct GrowthWorkspace {
   std::vector<Point> level;  // the points the level grows from, in the order first reached
   std::vector<Point> next;
   std::vector<Point> row_ends;  // the end of each row, by row, for the plain walk
+  TreeStamps stamps;
+  std::vector<std::pair<Point, Point>> recorded_branches;  // start and end of each one drawn
 };
 
 }  // namespace twig

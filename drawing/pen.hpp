@@ -33,6 +33,12 @@ class Pen {
     }
   }
 
+  void Stamp(const PixelStamp& stamp, int dx, int dy) const {
+    if (console_ != nullptr) {
+      console_->DrawStamp(stamp, dx, dy);
+    }
+  }
+
   void BreakCheck(SourcePlace where = SourcePlace::Here()) const {
     if (console_ != nullptr) {
       console_->BreakCheck(where);

@@ -268,7 +268,8 @@ void ExpectSameOutcome(const Outcome& actual, const Outcome& expected) {
 }
 
 // Genes from every corner: deep and shallow trees, short and huge lengths and stems, angles whose
-// difference overflows, and eleven levels, one more than the table holds.
+// difference overflows, and eleven levels, one more than the table holds. Half the broods share
+// one tree shape between individuals of their own stems, as a brood of mutants shares most.
 GeneTable RandomGenes(std::mt19937& random) {
   const auto pick = [&random](int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
@@ -288,6 +289,14 @@ GeneTable RandomGenes(std::mt19937& random) {
                                        wide(60, 32000)};
     for (int gene = 1; gene <= 8; ++gene) {
       genes.Set(individual, gene, values[static_cast<std::size_t>(gene - 1)]);
+    }
+  }
+  if (pick(0, 1) == 0) {
+    for (int individual = 2; individual <= 16; ++individual) {
+      for (const Integer gene : {Gene::Iterations, Gene::BranchLength1, Gene::BranchLength2,
+                                 Gene::LengthCombination, Gene::FirstAngle, Gene::SecondAngle}) {
+        genes.Set(individual, gene, genes.Get(1, gene));
+      }
     }
   }
   return genes;
