@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -8,6 +9,10 @@
 #include <string_view>
 
 #include "console/time_of_day.hpp"
+
+namespace CLI {
+class App;
+}
 
 namespace twig {
 
@@ -32,12 +37,17 @@ struct CommandLine {
   std::optional<std::filesystem::path> lineage;  // --lineage FILE.csv: the chosen parents
 };
 
+// The program's own options, declared once: the parser, --help, the manual page and the usage page
+// all read this. Each value goes into `line` as it is read.
+std::unique_ptr<CLI::App> DeclareProgram(CommandLine& line);
+
 // The arguments after the program name.
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
 // "HH:MM:SS.CC", each field two digits and in range.
 TimeOfDay ParseClock(std::string_view text);
 
+// The program's options and its subcommands.
 std::string HelpText();
 
 }  // namespace twig

@@ -1,14 +1,14 @@
 #include "app/render_arguments.hpp"
 
+#include <CLI/App.hpp>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <map>
-#include <optional>
 
 #include "app/command_line.hpp"
-#include "app/option_reader.hpp"
+#include "app/declare_options.hpp"
+#include "app/parse_arguments.hpp"
 #include "console/answer_parsing.hpp"
 #include "drawing/gene_table.hpp"
 
@@ -17,13 +17,6 @@ namespace twig {
 namespace {
 
 constexpr int kLargestScale = 16;
-
-// What the options said, before the combination is checked.
-struct GivenOptions {
-  RenderArguments arguments;
-  std::optional<Single> magnification;
-  std::optional<int> scale;
-};
 
 // The value the magnified view's prompt would take for the same text.
 Single ParseMagnification(std::string_view text) {
@@ -61,41 +54,42 @@ PictureFormat FormatOf(const std::filesystem::path& output) {
   throw UsageError("output '" + output.string() + "' must end in .png, .pbm or .svg");
 }
 
-const std::map<std::string_view, OptionWithValue<GivenOptions>>& OptionsWithValues() {
-  static const std::map<std::string_view, OptionWithValue<GivenOptions>> options = {
-      {"--genes", [](GivenOptions& given,
-                     std::string_view v) { given.arguments.gene_sets.push_back(ParseGeneSet(v)); }},
-      {"--genes-file",
-       [](GivenOptions& given, std::string_view v) {
-         const std::vector<GeneSet> sets = ReadGeneSetsFile(v);
-         given.arguments.gene_sets.insert(given.arguments.gene_sets.end(), sets.begin(),
-                                          sets.end());
-       }},
-      {"--magnification", [](GivenOptions& given,
-                             std::string_view v) { given.magnification = ParseMagnification(v); }},
-      {"-o", [](GivenOptions& given, std::string_view v) { given.arguments.output = v; }},
-      {"--output", [](GivenOptions& given, std::string_view v) { given.arguments.output = v; }},
-      {"--scale", [](GivenOptions& given, std::string_view v) { given.scale = ParseScale(v); }},
-  };
-  return options;
+void DeclareGenes(CLI::App& app, RenderArguments& arguments) {
+  AddValue(app, "--genes", "G1,...,G8[,G9]",
+           "one gene set: 8 or 9 comma-separated integers (gene 9 is not drawn); may be given "
+           "again for more",
+           [&arguments](const std::string& value) {
+             arguments.gene_sets.push_back(ParseGeneSet(value));
+           });
+  AddValue(app, "--genes-file", "FILE",
+           "gene sets, one per line; empty lines and lines starting with # are skipped",
+           [&arguments](const std::string& value) {
+             const std::vector<GeneSet> sets = ReadGeneSetsFile(value);
+             arguments.gene_sets.insert(arguments.gene_sets.end(), sets.begin(), sets.end());
+           });
 }
 
-void SetFlag(GivenOptions& given, std::string_view option) {
-  if (option == "--help" || option == "-h") {
-    given.arguments.help = true;
-  } else if (option == "--brood") {
-    given.arguments.brood = true;
-  } else if (option == "--aspect-corrected") {
-    given.arguments.aspect_corrected = true;
-  } else {
-    throw UsageError("unknown render option '" + std::string(option) + "' (see render --help)");
-  }
+void DeclareView(CLI::App& app, RenderOptions& given) {
+  AddValue(app, "--magnification", "M",
+           "the magnified view of one gene set at (320, 125), every length scaled by M and "
+           "rounded as there (default 1)",
+           [&given](const std::string& value) { given.magnification = ParseMagnification(value); });
+  AddFlag(app, "--brood", given.arguments.brood,
+          "up to 16 gene sets at the places of the brood grid");
 }
 
-GivenOptions ReadGivenOptions(std::span<const std::string_view> arguments) {
-  GivenOptions given;
-  ReadOptions<GivenOptions>(arguments, OptionsWithValues(), SetFlag, given);
-  return given;
+void DeclarePicture(CLI::App& app, RenderOptions& given) {
+  RenderArguments& arguments = given.arguments;
+  AddValue(app, "-o,--output", "FILE",
+           ".png (grey), .pbm (1 bit per pixel) or .svg (the lines as vectors)",
+           [&arguments](const std::string& value) { arguments.output = value; });
+  AddValue(
+      app, "--scale", "N",
+      "PNG only: each pixel N times across and down (1 to " + std::to_string(kLargestScale) + ")",
+      [&given](const std::string& value) { given.scale = ParseScale(value); });
+  AddFlag(app, "--aspect-corrected", arguments.aspect_corrected,
+          "PNG only: 1280 x 1000 per scale step with square pixels instead of 640 x 200 with the "
+          "display's 1 : 2.4 pixel shape recorded");
 }
 
 void CheckGeneSets(const RenderArguments& arguments, bool magnification_given) {
@@ -129,8 +123,21 @@ void CheckOutput(RenderArguments& arguments, std::optional<int> scale) {
 
 }  // namespace
 
+std::unique_ptr<CLI::App> DeclareRender(RenderOptions& given) {
+  auto app = NewCommand("render",
+                        "Draw biomorphs into a picture of the 640 x 200 screen, exactly as the "
+                        "program draws them.",
+                        given.arguments.help);
+  DeclareGenes(*app, given.arguments);
+  DeclareView(*app, given);
+  DeclarePicture(*app, given);
+  app->footer("Genes that cannot be read or drawn are refused with exit status 2.");
+  return app;
+}
+
 RenderArguments ParseRenderArguments(std::span<const std::string_view> arguments) {
-  GivenOptions given = ReadGivenOptions(arguments);
+  RenderOptions given;
+  ParseArguments(*DeclareRender(given), arguments, "render");
   if (given.arguments.help) {
     return given.arguments;
   }
@@ -141,25 +148,8 @@ RenderArguments ParseRenderArguments(std::span<const std::string_view> arguments
 }
 
 std::string RenderHelpText() {
-  return R"(Usage: twiglings render (--genes G1,...,G8 | --genes-file FILE)... [--brood |
-                        --magnification M] -o FILE.png|FILE.pbm|FILE.svg [PNG options]
-Draw biomorphs into a picture of the 640 x 200 screen, exactly as the program draws them.
-
-  --genes G1,...,G8[,G9]  one gene set: 8 or 9 comma-separated integers (gene 9 is not drawn);
-                          may be given again for more
-  --genes-file FILE       gene sets, one per line; empty lines and lines starting with # are
-                          skipped
-  --magnification M       the magnified view of one gene set at (320, 125), every length scaled
-                          by M and rounded as there (default 1)
-  --brood                 up to 16 gene sets at the places of the brood grid
-  -o, --output FILE       .png (grey), .pbm (1 bit per pixel) or .svg (the lines as vectors)
-  --scale N               PNG only: each pixel N times across and down (1 to 16)
-  --aspect-corrected      PNG only: 1280 x 1000 per scale step with square pixels instead of
-                          640 x 200 with the display's 1 : 2.4 pixel shape recorded
-  --help                  show this help and exit
-
-Genes that cannot be read or drawn are refused with exit status 2.
-)";
+  RenderOptions given;
+  return DeclareRender(given)->help("twiglings");
 }
 
 }  // namespace twig

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,6 +11,10 @@
 
 #include "app/gene_sets.hpp"
 #include "console/real_arithmetic.hpp"
+
+namespace CLI {
+class App;
+}
 
 namespace twig {
 
@@ -25,6 +31,16 @@ struct RenderArguments {
   int scale = 1;                              // PNG only
   bool aspect_corrected = false;              // PNG only
 };
+
+// What render's options say, before their combination is checked.
+struct RenderOptions {
+  RenderArguments arguments;
+  std::optional<Single> magnification;
+  std::optional<int> scale;
+};
+
+// The options of `twiglings render`, declared once; each value goes into `given` as it is read.
+std::unique_ptr<CLI::App> DeclareRender(RenderOptions& given);
 
 // The arguments after "render", accepted whole or refused with one UsageError.
 RenderArguments ParseRenderArguments(std::span<const std::string_view> arguments);
