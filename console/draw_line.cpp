@@ -109,60 +109,67 @@ bool ClipToScreen(Point& first, Point& second) {
   }
 }
 
-// Clipped coordinates are never negative; saying so spares SetPixel's division and remainder by
-// 8 their fix-ups for negative values, in the innermost loop of every picture.
 template <bool kOn>
-void Plot(Screen& screen, int x, int y) {
-  if (x < 0 || y < 0) {
-    __builtin_unreachable();
-  }
-  screen.SetPixel(x, y, kOn);
+void Apply(std::uint8_t& byte, unsigned mask) {
+  byte = static_cast<std::uint8_t>(kOn ? byte | mask : byte & ~mask);
 }
 
 // A walk along a line, pixel by pixel, from the end point with the smaller x. Step j sets the
 // pixel j along the major axis and floor((4 × minor × j + 3 × major) / (4 × major)) along the
 // other, for 0 ≤ minor ≤ major and major > 0: the minor coordinate moves once the exact line is a
-// quarter of a pixel past it. The remainder is kept instead of dividing.
+// quarter of a pixel past it. The remainder is kept instead of dividing, and the pixel as its byte
+// and bit, so that a step moves a pointer or shifts a mask.
 template <bool kAlongX>
 class LineWalk {
  public:
-  LineWalk(int start_x, int start_y, int major, int minor, int y_step)
-      : whole_(4 * major),
-        step_(4 * minor),
-        y_step_(y_step),
-        remainder_(3 * major),
-        x_(start_x),
-        y_(start_y) {}
-
   // The walk as it stands at step j.
-  LineWalk(int start_x, int start_y, int major, int minor, int y_step, int j)
-      : LineWalk(start_x, start_y, major, minor, y_step) {
-    const int sum = remainder_ + step_ * j;
-    const int offset = sum / whole_;
-    remainder_ = sum % whole_;
-    x_ += kAlongX ? j : offset;
-    y_ += y_step * (kAlongX ? offset : j);
+  LineWalk(Screen& screen, int start_x, int start_y, int major, int minor, int y_step, int j)
+      : whole_(4 * major), step_(4 * minor), row_step_(y_step * Screen::kBytesPerRow) {
+    // Most lines start at step 0, which needs no division: a division costs more than a short
+    // line's pixels.
+    const int sum = 3 * major + step_ * j;
+    const int offset = j == 0 ? 0 : sum / whole_;
+    remainder_ = j == 0 ? sum : sum % whole_;
+    const int x = start_x + (kAlongX ? j : offset);
+    const int y = start_y + y_step * (kAlongX ? offset : j);
+    if (x < 0 || y < 0) {
+      __builtin_unreachable();  // clipped coordinates; spares the division its sign fix-ups
+    }
+    byte_ = screen.PixelRow(y) + x / 8;
+    mask_ = 0x80u >> (x % 8);
   }
 
-  int X() const { return x_; }
-  int Y() const { return y_; }
+  template <bool kOn>
+  void Set() const {
+    Apply<kOn>(*byte_, mask_);
+  }
 
+  // Never past the line's last pixel, so the pointer stays on the screen.
   void Advance() {
-    kAlongX ? ++x_ : y_ += y_step_;
+    kAlongX ? Right() : Down();
     remainder_ += step_;
     if (remainder_ >= whole_) {
       remainder_ -= whole_;
-      kAlongX ? y_ += y_step_ : ++x_;
+      kAlongX ? Down() : Right();
     }
   }
 
  private:
+  void Right() {
+    mask_ >>= 1;
+    if (mask_ == 0) {
+      mask_ = 0x80u;
+      ++byte_;
+    }
+  }
+  void Down() { byte_ += row_step_; }
+
   int whole_;
   int step_;
-  int y_step_;
-  int remainder_;
-  int x_;
-  int y_;
+  int row_step_;
+  int remainder_ = 0;
+  std::uint8_t* byte_ = nullptr;
+  unsigned mask_ = 0;
 };
 
 // Neighbouring pixels share a byte, and each write of a byte waits for the one before it, so a
@@ -172,30 +179,31 @@ constexpr int kShortestSplitLine = 24;
 
 template <bool kOn, bool kAlongX>
 void Walk(Screen& screen, int start_x, int start_y, int major, int minor, int y_step) {
-  LineWalk<kAlongX> first(start_x, start_y, major, minor, y_step);
+  LineWalk<kAlongX> first(screen, start_x, start_y, major, minor, y_step, 0);
   if (major < kShortestSplitLine) {
-    for (int j = 0; j <= major; ++j) {
-      Plot<kOn>(screen, first.X(), first.Y());
+    for (int j = 0;; ++j) {
+      first.template Set<kOn>();
+      if (j == major) {
+        return;
+      }
       first.Advance();
     }
-    return;
   }
   const int half = (major + 1) / 2;
-  LineWalk<kAlongX> second(start_x, start_y, major, minor, y_step, half);
-  for (int j = 0; j < half; ++j) {
-    Plot<kOn>(screen, first.X(), first.Y());
-    Plot<kOn>(screen, second.X(), second.Y());
+  LineWalk<kAlongX> second(screen, start_x, start_y, major, minor, y_step, half);
+  for (int j = 1;; ++j) {
+    first.template Set<kOn>();
+    second.template Set<kOn>();
+    if (j == half) {
+      break;
+    }
     first.Advance();
     second.Advance();
   }
   if (2 * half == major) {
-    Plot<kOn>(screen, second.X(), second.Y());
+    second.Advance();
+    second.template Set<kOn>();
   }
-}
-
-template <bool kOn>
-void Apply(std::uint8_t& byte, unsigned mask) {
-  byte = static_cast<std::uint8_t>(kOn ? byte | mask : byte & ~mask);
 }
 
 // Pixels from..to of row y, a byte at a time: the bytes at either end through a mask, the bytes
@@ -247,6 +255,8 @@ void WalkRows(Screen& screen, int start_x, int start_y, int major, int minor, in
   SetRun<kOn>(screen, y, x, end_x);
 }
 
+constexpr int kShortestRunLine = 12;
+
 // Both points lie on the screen, so every pixel between them does too.
 template <bool kOn>
 void DrawOnScreen(Screen& screen, Point first, Point second) {
@@ -257,8 +267,9 @@ void DrawOnScreen(Screen& screen, Point first, Point second) {
   const int dx = static_cast<int>(end.x - start.x);
   const int dy = static_cast<int>(std::abs(end.y - start.y));
   const int y_step = end.y > start.y ? 1 : -1;
-  // Runs of one pixel are set faster one by one than through masks.
-  if (2 * dy <= dx) {
+  // Runs of one pixel, and short lines, whose runs cost two divisions to find, are set faster
+  // one pixel at a time than through masks.
+  if (2 * dy <= dx && dx >= kShortestRunLine) {
     WalkRows<kOn>(screen, start_x, start_y, dx, dy, y_step);
   } else if (dy < dx) {
     Walk<kOn, true>(screen, start_x, start_y, dx, dy, y_step);
