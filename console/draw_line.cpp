@@ -286,7 +286,8 @@ void DrawLine(Screen& screen, Integer x1, Integer y1, Integer x2, Integer y2,
               std::optional<Integer> colour) {
   Point first{x1.Value(), y1.Value()};
   Point second{x2.Value(), y2.Value()};
-  if (ClipToScreen(first, second)) {
+  // Most lines of a picture lie on the screen, which two outcodes settle without the loop.
+  if ((OutcodeOf(first) | OutcodeOf(second)) == kOnScreen || ClipToScreen(first, second)) {
     if (DrawsOn(colour)) {
       DrawOnScreen<true>(screen, first, second);
     } else {

@@ -8,15 +8,10 @@ constexpr int kPixelsPerByte = 8;
 
 }  // namespace
 
-PixelStamp::PixelStamp(const std::vector<ScreenLine>& lines, int left, int top, int right,
-                       int bottom)
+PixelStamp::PixelStamp(const Screen& picture, int left, int top, int right, int bottom)
     : left_(left), top_(top), right_(right), bottom_(bottom) {
-  Screen scratch;
-  for (const ScreenLine& line : lines) {
-    DrawLine(scratch, line.x1, line.y1, line.x2, line.y2);
-  }
   for (int y = top; y <= bottom; ++y) {
-    const std::uint8_t* row = scratch.PixelRow(y);
+    const std::uint8_t* row = picture.PixelRow(y);
     for (int byte = left / kPixelsPerByte; byte <= right / kPixelsPerByte; ++byte) {
       if (row[byte] != 0) {
         writes_.push_back(

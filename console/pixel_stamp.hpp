@@ -3,18 +3,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/draw_line.hpp"
 #include "console/screen.hpp"
 
 namespace twig {
 
-// The lit pixels of some lines drawn wholly on the screen, kept as the byte writes that set them,
-// so that the same picture can be set again elsewhere, moved by whole bytes across and any number
-// of rows down, a byte at a time.
+// The lit pixels of a box of the screen, kept as the byte writes that set them, so that the same
+// picture can be set again elsewhere, moved by whole bytes across and any number of rows down, a
+// byte at a time.
 class PixelStamp {
  public:
-  // The lines' extent must lie on the screen: nothing of them is clipped.
-  PixelStamp(const std::vector<ScreenLine>& lines, int left, int top, int right, int bottom);
+  // The part of a picture within a box that lies on the screen.
+  PixelStamp(const Screen& picture, int left, int top, int right, int bottom);
 
   // Whether the picture moved by (dx, dy) lies wholly on the screen, dx a whole number of bytes.
   bool FitsMovedBy(int dx, int dy) const;

@@ -1,6 +1,7 @@
 #include "console/real_arithmetic.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace twig {
@@ -9,6 +10,7 @@ namespace {
 
 constexpr Real kTrigonometricLimit = 2147483648.0L;  // 2^31
 constexpr Real kWholeExponents = 16384;
+constexpr int kShiftableExponents = 64;
 
 }  // namespace
 
@@ -55,7 +57,9 @@ Real Power(Real base, Real exponent) {
   // exponents of a real, past which the checks below decide.
   if (base == 2 && std::fabs(exponent) <= kWholeExponents &&
       exponent == static_cast<int>(exponent)) {
-    return std::ldexp(1.0L, static_cast<int>(exponent));
+    const int whole = static_cast<int>(exponent);
+    return whole >= 0 && whole < kShiftableExponents ? static_cast<Real>(std::uint64_t{1} << whole)
+                                                     : std::ldexp(1.0L, whole);
   }
   if (exponent == 0) {
     return 1;

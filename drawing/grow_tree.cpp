@@ -11,21 +11,15 @@ namespace twig {
 
 namespace {
 
-// Places and draws the branches of one tree. A branch's subtree depends only on where it starts
-// and how many levels are left, since every branch has the tree's one length and one of its two
-// angles. So branches of a level that start at one point grow the same subtree, and a point that
-// started branches at an earlier level has grown a deeper one already. The tree is therefore grown
-// from each distinct point once, at the first level that reaches it, and points are taken in the
-// order in which the plain walk first reaches them. What it leaves out repeats lines and checked
-// arithmetic done before: the lines set no new pixel and the arithmetic cannot fail the second
-// time, so the picture, the failure and the line it stops at are those of the plain walk.
-// The plain walk (every row in turn, written to the table, every line handed over with its
-// check) takes over from the level where a line observer or the platform wants every line.
+// Places and draws the branches of one tree, from each distinct point once, from the picture of
+// a tree of its shape, or row by row as the plain walk; the ways are explained where they are
+// taken.
 class Tree {
  public:
   Tree(const Pen& pen, BranchTable& table, GrowthWorkspace& workspace, Point stem_top,
        const TreeShape& shape)
       : pen_(pen),
+        line_pen_(pen),
         table_(table),
         workspace_(workspace),
         stem_top_(stem_top),
@@ -35,7 +29,10 @@ class Tree {
   void GrowRoot();
   // The level whose rows start at first_row, children of the rows from first_parent on.
   void GrowLevel(Integer first_parent, Integer first_row);
+  // Keeps a recorded tree's picture for the trees of its shape still to come.
   void KeepStampIfRecorded();
+  // Puts what a recording holds on the picture, should a failure cut the tree short.
+  ~Tree();
 
  private:
   void GrowFromDistinctPoints(Integer first_row);
@@ -45,12 +42,15 @@ class Tree {
   Point PlaceRow(Integer row, Point start, Integer angle, const BranchReach& reach);
   void Record(Point start, Point end);
   bool SetFromStamp();
+  void StartRecording();
+  void StopRecording(int left, int top, int right, int bottom);
   bool HasWholeReaches() const;
   Integer SecondAngle();
   const BranchReach& SecondReach();
   Point& RowEnd(Integer row) { return workspace_.row_ends[static_cast<std::size_t>(row.Value())]; }
 
   Pen pen_;
+  Pen line_pen_;  // the drawing's pen, or the recording's
   BranchTable& table_;
   GrowthWorkspace& workspace_;
   Point stem_top_;  // its x is the centre line of the mirror
@@ -88,12 +88,20 @@ namespace {
 
 // A tree that can be set from the picture of one of its shape takes one flag test for all its
 // lines: when it finds the flag raised, the tree is drawn line by line instead.
+// A failure leaves the picture as far as the tree got, recorded or not.
+Tree::~Tree() {
+  if (recording_) {
+    StopRecording(0, 0, Screen::kWidth - 1, Screen::kHeight - 1);
+  }
+}
+
 void Tree::GrowRoot() {
   if (!pen_.WantsEveryLine() && SetFromStamp()) {
     return;
   }
-  recording_ = workspace_.stamps.CountDrawn(shape_);
-  workspace_.recorded_branches.clear();
+  if (workspace_.stamps.CountDrawn(shape_) && pen_.DrawsOnConsole() && !pen_.WantsEveryLine()) {
+    StartRecording();
+  }
   root_end_ = PlaceRow(2, stem_top_, shape_.first_angle, first_reach_);
   workspace_.grown.StartAfresh();
   workspace_.grown.Add(root_end_);
@@ -106,6 +114,9 @@ void Tree::GrowLevel(Integer first_parent, Integer first_row) {
     return;
   }
   if (!in_turn_ && pen_.WantsEveryLine()) {
+    if (recording_) {
+      StopRecording(0, 0, Screen::kWidth - 1, Screen::kHeight - 1);
+    }
     in_turn_ = true;
     RecoverRowEnds(first_parent);
   }
@@ -131,6 +142,23 @@ bool Tree::SetFromStamp() {
   return true;
 }
 
+// The recorded tree is drawn on a blank screen of its own, so that its picture comes out alone;
+// the one flag test of the level loop stands for its lines' break checks.
+void Tree::StartRecording() {
+  recording_ = true;
+  workspace_.recorded_branches.clear();
+  workspace_.recording.Clear();
+  line_pen_ = Pen::OnScreen(workspace_.recording);
+}
+
+// What has been recorded within the box goes onto the drawing's picture, which takes every
+// further line itself.
+void Tree::StopRecording(int left, int top, int right, int bottom) {
+  pen_.Stamp(PixelStamp(workspace_.recording, left, top, right, bottom), 0, 0);
+  line_pen_ = pen_;
+  recording_ = false;
+}
+
 bool Tree::HasWholeReaches() const {
   const auto whole = [](const BranchReach& reach) {
     return reach.whole_across.has_value() && reach.whole_down.has_value();
@@ -138,31 +166,48 @@ bool Tree::HasWholeReaches() const {
   return whole(first_reach_) && (shape_.iterations < 1 || whole(*second_reach_));
 }
 
-// The recorded branches and their mirror images, kept as a picture if they lie on the screen.
+// The recorded tree's extent: where its branches and their mirror images end.
 void Tree::KeepStampIfRecorded() {
-  if (!recording_ || !HasWholeReaches()) {
+  if (!recording_) {
     return;
   }
   const int centre = stem_top_.x.Value();
-  std::vector<ScreenLine> lines;
   int left = centre;
   int right = centre;
   int top = stem_top_.y.Value();
   int bottom = top;
   for (const auto& [start, end] : workspace_.recorded_branches) {
-    const ScreenLine branch{start.x.Value(), start.y.Value(), end.x.Value(), end.y.Value()};
-    lines.push_back(branch);
-    lines.push_back({2 * centre - branch.x1, branch.y1, 2 * centre - branch.x2, branch.y2});
-    left = std::min({left, branch.x1, branch.x2, 2 * centre - branch.x1, 2 * centre - branch.x2});
-    right = std::max({right, branch.x1, branch.x2, 2 * centre - branch.x1, 2 * centre - branch.x2});
-    top = std::min({top, branch.y1, branch.y2});
-    bottom = std::max({bottom, branch.y1, branch.y2});
+    for (const int x : {int{start.x.Value()}, int{end.x.Value()}}) {
+      left = std::min({left, x, 2 * centre - x});
+      right = std::max({right, x, 2 * centre - x});
+    }
+    top = std::min({top, int{start.y.Value()}, int{end.y.Value()}});
+    bottom = std::max({bottom, int{start.y.Value()}, int{end.y.Value()}});
   }
-  if (left >= 0 && right < Screen::kWidth && top >= 0 && bottom < Screen::kHeight) {
-    workspace_.stamps.Keep(shape_, {stem_top_, PixelStamp(lines, left, top, right, bottom)});
+  const bool on_screen =
+      left >= 0 && right < Screen::kWidth && top >= 0 && bottom < Screen::kHeight;
+  if (!on_screen || !HasWholeReaches()) {
+    StopRecording(std::max(left, 0), std::max(top, 0), std::min(right, Screen::kWidth - 1),
+                  std::min(bottom, Screen::kHeight - 1));
+    return;
   }
+  PixelStamp pixels(workspace_.recording, left, top, right, bottom);
+  pen_.Stamp(pixels, 0, 0);
+  workspace_.stamps.Keep(shape_, {stem_top_, std::move(pixels)});
+  line_pen_ = pen_;
+  recording_ = false;
 }
 
+// A branch's subtree depends only on where it starts
+// and how many levels are left, since every branch has the tree's one length and one of its two
+// angles. So branches of a level that start at one point grow the same subtree, and a point that
+// started branches at an earlier level has grown a deeper one already. The tree is therefore grown
+// from each distinct point once, at the first level that reaches it, and points are taken in the
+// order in which the plain walk first reaches them. What it leaves out repeats lines and checked
+// arithmetic done before: the lines set no new pixel and the arithmetic cannot fail the second
+// time, so the picture, the failure and the line it stops at are those of the plain walk.
+// The plain walk (every row in turn, written to the table, every line handed over with its
+// check) takes over from the level where a line observer or the platform wants every line.
 void Tree::GrowFromDistinctPoints(Integer first_row) {
   // Every row of the level takes the tree's length. Writing it to the first is where a level past
   // the end of the table fails, as the plain walk's first write there does.
@@ -177,7 +222,7 @@ void Tree::GrowFromDistinctPoints(Integer first_row) {
 
 void Tree::GrowFrom(Point start, const BranchReach& reach) {
   const Point end = BranchEnd(start.x, start.y, reach);
-  DrawBranchPair(pen_, stem_top_.x, start, end);
+  DrawBranchPair(line_pen_, stem_top_.x, start, end);
   Record(start, end);
   if (workspace_.grown.Add(end)) {
     workspace_.next.push_back(end);
@@ -217,7 +262,7 @@ Point Tree::PlaceRow(Integer row, Point start, Integer angle, const BranchReach&
   table_.Set(row, BranchColumn::Length, shape_.length);
   table_.Set(row, BranchColumn::Angle, angle);
   const Point end = BranchEnd(start.x, start.y, reach);
-  DrawBranchPair(pen_, table_, stem_top_.x, row, end);
+  DrawBranchPair(line_pen_, table_, stem_top_.x, row, end);
   Record(start, end);
   return end;
 }

@@ -20,6 +20,7 @@ struct GrowthWorkspace {
   std::vector<Point> row_ends;  // the end of each row, by row, for the plain walk
   TreeStamps stamps;
   std::vector<std::pair<Point, Point>> recorded_branches;  // start and end of each one drawn
+  Screen recording;                                        // the recorded tree's lines, alone
 };
 
 }  // namespace twig

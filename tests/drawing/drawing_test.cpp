@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "drawing/branch_end.hpp"
 #include "drawing/draw_brood.hpp"
 #include "drawing/magnification_fits.hpp"
 #include "drawing/show_magnified.hpp"
+#include "platform/null_platform.hpp"
 #include "support/console_harness.hpp"
 #include "support/line_picture.hpp"
 
@@ -290,6 +294,69 @@ TEST(GrowTreeTest, DistinctPointsGiveThePlainWalksPictureFailureAndReport) {
                       OutcomeOf(draw_magnified, Walk::Plain));
   }
   EXPECT_TRUE(failed && completed);
+}
+
+TEST(GrowTreeTest, ARecordedTreeCutShortByAnOverflowLeavesThePlainWalksPicture) {
+  // Both trees point straight down with whole reaches, so the second is recorded; its first
+  // level ends past 32767 while its level-0 branch crosses the screen.
+  GeneTable genes = GenesInRow(1, {2, 2, 200, 100, 1, 0, 0, 30085});
+  for (int gene = 1; gene <= 8; ++gene) {
+    genes.Set(2, gene, genes.Get(1, gene));
+  }
+  genes.Set(2, Gene::StemLength, 10);
+  BranchTable table;
+  const auto draw = [&](Console& console) { DrawBrood(console, table, genes, 2); };
+  const Outcome usual = OutcomeOf(draw, Walk::Usual);
+  EXPECT_EQ(usual.failure, FailureKind::Overflow);
+  EXPECT_TRUE(usual.screen.Pixel(130, 150));
+  ExpectSameOutcome(usual, OutcomeOf(draw, Walk::Plain));
+}
+
+// Attention raised by another thread at any moment, as a window's frame clock raises it, and kept
+// raised from then on, as the browser's page keeps it.
+class RaisedAtRandom final : public NullPlatform {
+ public:
+  void Raise() { RequestAttention(true); }
+};
+
+TEST(GrowTreeTest, AttentionRaisedMidwayChangesNothingDrawn) {
+  std::mt19937 random(7);
+  for (int brood = 0; brood < 200; ++brood) {
+    const GeneTable genes = RandomGenes(random);
+    BranchTable table;
+    // The drawings alone, without the failure report's text.
+    const auto drawn = [&](Console& console) {
+      console.EnterGraphicsMode();
+      try {
+        DrawBrood(console, table, genes, 16);
+      } catch (const RuntimeFailure& raised) {
+        return std::optional(raised.Kind());
+      }
+      return std::optional<FailureKind>();
+    };
+    NullPlatform plain_platform;
+    Console plain(plain_platform);
+    plain.SetLineObserver([](const DrawnLine&) {});
+    const std::optional<FailureKind> plain_failure = drawn(plain);
+    RaisedAtRandom platform;
+    Console console(platform);
+    std::optional<FailureKind> failure;
+    {
+      const auto raise_at =
+          std::chrono::steady_clock::now() + std::chrono::microseconds(brood % 40 * 3);
+      std::atomic<bool> drawing = true;
+      std::thread raiser([&] {
+        while (drawing && std::chrono::steady_clock::now() < raise_at) {
+        }
+        platform.Raise();
+      });
+      failure = drawn(console);
+      drawing = false;
+      raiser.join();
+    }
+    ASSERT_EQ(failure, plain_failure) << brood;
+    ExpectSamePixels(console.GetScreen(), plain.GetScreen());
+  }
 }
 
 // Whether the plain walk of the magnified view raises "Overflow".
