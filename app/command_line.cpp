@@ -1,6 +1,7 @@
 #include "app/command_line.hpp"
 
 #include <CLI/App.hpp>
+#include <charconv>
 
 #include "app/declare_options.hpp"
 #include "app/documented_program.hpp"
@@ -21,6 +22,25 @@ constexpr const char* kKeyNotation =
 constexpr const char* kExitStatus =
     "Exit status: 0 normal end, 1 after a failure report (*Break* included), 2 usage error, 3 the "
     "scripted keys ran out while a key was awaited (headless).";
+
+int ParseGeneration(std::string_view text) {
+  int generation = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), generation);
+  if (error != std::errc{} || stop != text.data() + text.size() || generation < 1) {
+    throw UsageError("invalid generation '" + std::string(text) + "': expected a number from 1");
+  }
+  return generation;
+}
+
+void DeclareResume(CLI::App& app, CommandLine& line) {
+  AddValue(app, "--resume", "FILE",
+           "replay the session recorded in FILE, showing nothing, up to where the generation of "
+           "--at-generation asks for its parent; then the keys are yours (with --record, the new "
+           "record starts with the replayed part)",
+           [&line](const std::string& value) { line.resume = value; });
+  AddValue(app, "--at-generation", "N", "the generation of --resume to go back to, from 1",
+           [&line](const std::string& value) { line.at_generation = ParseGeneration(value); });
+}
 
 void DeclareInput(CLI::App& app, CommandLine& line) {
   AddFlag(app, "--headless", line.headless,
@@ -78,6 +98,7 @@ std::unique_ptr<CLI::App> DeclareProgram(CommandLine& line) {
                         line.help);
   AddFlag(*app, "--version", line.version, "show the version and exit");
   DeclareInput(*app, line);
+  DeclareResume(*app, line);
   DeclareOutput(*app, line);
   app->footer(std::string(kKeyNotation) + "\n\n" + kExitStatus);
   return app;
@@ -86,6 +107,9 @@ std::unique_ptr<CLI::App> DeclareProgram(CommandLine& line) {
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   CommandLine line;
   ParseArguments(*DeclareProgram(line), arguments, "");
+  if (line.resume.has_value() != (line.at_generation != 0)) {
+    throw UsageError("--resume and --at-generation go together");
+  }
   return line;
 }
 

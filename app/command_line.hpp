@@ -35,6 +35,8 @@ struct CommandLine {
   bool aspect_corrected = false;
   std::optional<std::filesystem::path> record;   // --record FILE: the keys and clock readings
   std::optional<std::filesystem::path> lineage;  // --lineage FILE.csv: the chosen parents
+  std::optional<std::filesystem::path> resume;   // --resume FILE: a record to go back into
+  int at_generation = 0;                         // --at-generation N: where in it, from 1
 };
 
 // The program's own options, declared once: the parser, --help, the manual page and the usage page

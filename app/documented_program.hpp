@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/command_line.hpp"
+#include "app/history_arguments.hpp"
 #include "app/render_arguments.hpp"
 
 namespace twig {
@@ -19,6 +20,7 @@ class DocumentedProgram {
  private:
   CommandLine line_;
   RenderOptions render_;
+  HistoryOptions history_;
   std::unique_ptr<CLI::App> app_;
 };
 

@@ -26,9 +26,9 @@ std::string HelpFormatter::make_help(const CLI::App* app, std::string name,
 }
 
 std::string HelpFormatter::make_usage(const CLI::App* app, std::string name) const {
-  std::string usage = "Usage: " + name + " [OPTION]...\n";
+  std::string usage = "Usage: " + name + " [OPTION]..." + Operands(*app) + "\n";
   for (const CLI::App* sub : NamedSubcommands(*app)) {
-    usage += "       " + name + " " + sub->get_name() + " [OPTION]...\n";
+    usage += "       " + name + " " + sub->get_name() + " [OPTION]..." + Operands(*sub) + "\n";
   }
   return usage;
 }

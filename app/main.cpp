@@ -7,6 +7,7 @@
 
 #include "app/command_line.hpp"
 #include "app/exit_status.hpp"
+#include "app/history_command.hpp"
 #include "app/lineage_file.hpp"
 #include "app/output_file.hpp"
 #include "app/render_command.hpp"
@@ -42,6 +43,9 @@ int Run(const twig::CommandLine& line) {
 int RunCommand(std::span<const std::string_view> arguments) {
   if (!arguments.empty() && arguments.front() == "render") {
     return twig::RunRenderCommand(arguments.subspan(1));
+  }
+  if (!arguments.empty() && arguments.front() == "history") {
+    return twig::RunHistoryCommand(arguments.subspan(1));
   }
   const twig::CommandLine line = twig::ParseCommandLine(arguments);
   if (line.help) {

@@ -94,9 +94,10 @@ void WriteHead(std::ostream& out, const CLI::App& program, std::string_view vers
   out << ".TH " << Upper(name) << " 1 \"\" \"" << name << ' ' << version
       << "\" \"User Commands\"\n.SH NAME\n"
       << name << " \\- " << Escaped(Lower(description.substr(0, description.find(": "))))
-      << "\n.SH SYNOPSIS\n.B " << name << "\n[\\fIOPTION\\fR]...\n";
+      << "\n.SH SYNOPSIS\n.B " << name << "\n[\\fIOPTION\\fR]..." << Operands(program) << "\n";
   for (const CLI::App* sub : subcommands) {
-    out << ".br\n.B " << name << ' ' << Escaped(sub->get_name()) << "\n[\\fIOPTION\\fR]...\n";
+    out << ".br\n.B " << name << ' ' << Escaped(sub->get_name()) << "\n[\\fIOPTION\\fR]..."
+        << Escaped(Operands(*sub)) << "\n";
   }
   out << ".SH DESCRIPTION\n" << Escaped(description) << '\n';
 }

@@ -38,6 +38,22 @@ int ParseScale(std::string_view text) {
   return scale;
 }
 
+// GIF keeps frame times in hundredths of a second; browsers play shorter ones slower.
+constexpr int kShortestDelay = 20;
+constexpr int kLongestDelay = 655350;
+
+int ParseDelay(std::string_view text) {
+  int delay = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), delay);
+  if (error != std::errc{} || stop != text.data() + text.size() || delay < kShortestDelay ||
+      delay > kLongestDelay) {
+    throw UsageError("invalid delay '" + std::string(text) + "': expected " +
+                     std::to_string(kShortestDelay) + " to " + std::to_string(kLongestDelay) +
+                     " milliseconds");
+  }
+  return delay;
+}
+
 PictureFormat FormatOf(const std::filesystem::path& output) {
   std::string extension = output.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -51,7 +67,10 @@ PictureFormat FormatOf(const std::filesystem::path& output) {
   if (extension == ".svg") {
     return PictureFormat::Svg;
   }
-  throw UsageError("output '" + output.string() + "' must end in .png, .pbm or .svg");
+  if (extension == ".gif") {
+    return PictureFormat::Gif;
+  }
+  throw UsageError("output '" + output.string() + "' must end in .png, .pbm, .svg or .gif");
 }
 
 void DeclareGenes(CLI::App& app, RenderArguments& arguments) {
@@ -81,15 +100,37 @@ void DeclareView(CLI::App& app, RenderOptions& given) {
 void DeclarePicture(CLI::App& app, RenderOptions& given) {
   RenderArguments& arguments = given.arguments;
   AddValue(app, "-o,--output", "FILE",
-           ".png (grey), .pbm (1 bit per pixel) or .svg (the lines as vectors)",
+           ".png (grey), .pbm (1 bit per pixel), .svg (the lines as vectors) or, with "
+           "--lineage, .gif",
            [&arguments](const std::string& value) { arguments.output = value; });
   AddValue(
       app, "--scale", "N",
       "PNG only: each pixel N times across and down (1 to " + std::to_string(kLargestScale) + ")",
       [&given](const std::string& value) { given.scale = ParseScale(value); });
   AddFlag(app, "--aspect-corrected", arguments.aspect_corrected,
-          "PNG only: 1280 x 1000 per scale step with square pixels instead of 640 x 200 with the "
-          "display's 1 : 2.4 pixel shape recorded");
+          "PNG and GIF only: 1280 x 1000 per scale step with square pixels instead of 640 x 200 "
+          "with the display's 1 : 2.4 pixel shape recorded");
+}
+
+void DeclareFilm(CLI::App& app, RenderOptions& given) {
+  AddValue(app, "--lineage", "FILE.csv",
+           "a GIF film of the lineage that --lineage wrote: one frame per row, the chosen "
+           "individual alone in the magnified view with its generation; the magnification is the "
+           "largest that the view accepts for every row, unless --magnification is given",
+           [&given](const std::string& value) { given.arguments.lineage = value; });
+  AddValue(app, "--delay", "MS",
+           "the film's frame time, " + std::to_string(kShortestDelay) + " to " +
+               std::to_string(kLongestDelay) + " ms, kept to hundredths of a second (default 500)",
+           [&given](const std::string& value) { given.delay_ms = ParseDelay(value); });
+}
+
+void CheckLineage(const RenderOptions& given) {
+  if (!given.arguments.gene_sets.empty() || given.arguments.brood) {
+    throw UsageError("--lineage draws the parents of a lineage: give no genes and no --brood");
+  }
+  if (given.arguments.format != PictureFormat::Gif || given.scale) {
+    throw UsageError("--lineage makes a film: give -o FILE.gif, without --scale");
+  }
 }
 
 void CheckGeneSets(const RenderArguments& arguments, bool magnification_given) {
@@ -112,9 +153,15 @@ void CheckGeneSets(const RenderArguments& arguments, bool magnification_given) {
 
 void CheckOutput(RenderArguments& arguments, std::optional<int> scale) {
   if (arguments.output.empty()) {
-    throw UsageError("no output: give -o FILE.png, FILE.pbm or FILE.svg");
+    throw UsageError("no output: give -o FILE.png, FILE.pbm, FILE.svg or FILE.gif");
   }
   arguments.format = FormatOf(arguments.output);
+  if (arguments.format == PictureFormat::Gif && !arguments.lineage) {
+    throw UsageError("a GIF is the film of a lineage: give --lineage FILE.csv");
+  }
+  if (arguments.format == PictureFormat::Gif) {
+    return;
+  }
   if (arguments.format != PictureFormat::Png && (scale || arguments.aspect_corrected)) {
     throw UsageError("--scale and --aspect-corrected are for PNG output only");
   }
@@ -126,11 +173,12 @@ void CheckOutput(RenderArguments& arguments, std::optional<int> scale) {
 std::unique_ptr<CLI::App> DeclareRender(RenderOptions& given) {
   auto app = NewCommand("render",
                         "Draw biomorphs into a picture of the 640 x 200 screen, exactly as the "
-                        "program draws them.",
+                        "program draws them, or a lineage as a looping film.",
                         given.arguments.help);
   DeclareGenes(*app, given.arguments);
   DeclareView(*app, given);
   DeclarePicture(*app, given);
+  DeclareFilm(*app, given);
   app->footer("Genes that cannot be read or drawn are refused with exit status 2.");
   return app;
 }
@@ -141,9 +189,17 @@ RenderArguments ParseRenderArguments(std::span<const std::string_view> arguments
   if (given.arguments.help) {
     return given.arguments;
   }
-  CheckGeneSets(given.arguments, given.magnification.has_value());
   CheckOutput(given.arguments, given.scale);
+  if (given.arguments.lineage) {
+    CheckLineage(given);
+  } else if (given.delay_ms) {
+    throw UsageError("--delay is for the film of a lineage");
+  } else {
+    CheckGeneSets(given.arguments, given.magnification.has_value());
+  }
   given.arguments.magnification = given.magnification.value_or(1);
+  given.arguments.magnification_given = given.magnification.has_value();
+  given.arguments.delay_ms = given.delay_ms.value_or(given.arguments.delay_ms);
   return given.arguments;
 }
 

@@ -18,7 +18,7 @@ class App;
 
 namespace twig {
 
-enum class PictureFormat : std::uint8_t { Png, Pbm, Svg };
+enum class PictureFormat : std::uint8_t { Png, Pbm, Svg, Gif };
 
 // What `twiglings render` is asked to draw and where to put it.
 struct RenderArguments {
@@ -29,7 +29,11 @@ struct RenderArguments {
   std::filesystem::path output;
   PictureFormat format = PictureFormat::Png;  // from the output's extension
   int scale = 1;                              // PNG only
-  bool aspect_corrected = false;              // PNG only
+  bool aspect_corrected = false;              // PNG and GIF only
+  // --lineage FILE.csv: a GIF film of the parents chosen, in place of gene sets
+  std::optional<std::filesystem::path> lineage;
+  bool magnification_given = false;
+  int delay_ms = 500;  // the film's frame time
 };
 
 // What render's options say, before their combination is checked.
@@ -37,6 +41,7 @@ struct RenderOptions {
   RenderArguments arguments;
   std::optional<Single> magnification;
   std::optional<int> scale;
+  std::optional<int> delay_ms;
 };
 
 // The options of `twiglings render`, declared once; each value goes into `given` as it is read.

@@ -4,6 +4,7 @@
 
 #include "app/load_script.hpp"
 #include "app/output_file.hpp"
+#include "app/resume_prefix.hpp"
 #include "platform/headless/headless_platform.hpp"
 #if TWIGLINGS_HAS_WINDOW
 #include "platform/sdl/window_platform.hpp"
@@ -27,6 +28,12 @@ std::unique_ptr<Platform> OpenWindow(const CommandLine& /*line*/) {
 }  // namespace
 
 SessionPlatform::SessionPlatform(const CommandLine& line) {
+  // A record to resume is read and replayed before any output is opened, so that a generation it
+  // does not hold leaves nothing behind, and so that it may be the record written.
+  std::optional<RecordedSession> resumed;
+  if (line.resume) {
+    resumed = ResumePrefix(*line.resume, line.at_generation);
+  }
   RecordedSession script = LoadScript(line);
   if (line.record) {
     record_file_.emplace(OpenOutputFile(*line.record, std::ios::trunc, "record file"));
@@ -43,6 +50,9 @@ SessionPlatform::SessionPlatform(const CommandLine& line) {
   }
   if (!script.clock_settings.empty()) {
     Wrap(replaying_, std::move(script.clock_settings));
+  }
+  if (resumed) {
+    Wrap(resuming_, std::move(*resumed));
   }
   if (record_file_) {
     Wrap(recording_, *record_file_);

@@ -9,6 +9,7 @@
 #include "platform/fixed_clock.hpp"
 #include "platform/recording_platform.hpp"
 #include "platform/replaying_platform.hpp"
+#include "platform/resuming_platform.hpp"
 #include "platform/scripted_keys.hpp"
 #include "platform/tracing.hpp"
 
@@ -16,7 +17,8 @@ namespace twig {
 
 // The platform a session runs on, built in one place: the window or the headless platform, and
 // on top of it one decorator for each rule the command line asks for. From the inside out: the
-// scripted keys, the fixed clock, a replayed recording's clock readings, the recording, the trace.
+// scripted keys, the fixed clock, a replayed recording's clock readings, the start of a session
+// to resume, the recording, the trace.
 class SessionPlatform {
  public:
   // Throws UsageError for a script or record file that cannot be used, and std::runtime_error
@@ -37,6 +39,7 @@ class SessionPlatform {
   std::optional<ScriptedKeys> scripted_keys_;
   std::optional<FixedClock> fixed_clock_;
   std::optional<ReplayingPlatform> replaying_;
+  std::optional<ResumingPlatform> resuming_;
   std::optional<RecordingPlatform> recording_;
   std::optional<Tracing> tracing_;
   Platform* top_ = nullptr;

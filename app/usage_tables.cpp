@@ -23,7 +23,8 @@ std::string Escaped(std::string_view text) {
 }
 
 void WriteCommand(std::ostream& out, const CLI::App& app, const std::string& usage) {
-  out << '`' << usage << " [OPTION]...`: " << Escaped(app.get_description()) << "\n\n"
+  out << '`' << usage << " [OPTION]..." << Operands(app) << "`: " << Escaped(app.get_description())
+      << "\n\n"
       << "| Option | What it does |\n|---|---|\n";
   for (const CLI::Option* option : app.get_options()) {
     out << "| `" << OptionSynopsis(*option) << "` | " << Escaped(option->get_description())

@@ -64,6 +64,7 @@ void OnPngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 struct PngLayout {
   png_uint_32 width;
   png_uint_32 height;
+  int bit_depth;  // 8 for grey levels, 1 for lit and dark
   bool physical_aspect;
   PixelsPerUnit density;
 };
@@ -76,8 +77,8 @@ bool Encode(png_structp png, png_infop info, std::FILE* file, const PngLayout& l
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, layout.width, layout.height, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, layout.width, layout.height, layout.bit_depth, PNG_COLOR_TYPE_GRAY,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (layout.physical_aspect) {
     png_set_pHYs(png, info, layout.density.x, layout.density.y, PNG_RESOLUTION_UNKNOWN);
   }
@@ -110,11 +111,7 @@ std::runtime_error WriteFailure(const std::filesystem::path& path, const std::st
 }
 
 // Returns the reason for a failure, or an empty string.
-std::string Store(std::FILE* file, const PngLayout& layout, std::vector<std::uint8_t>& pixels) {
-  std::vector<png_bytep> rows(layout.height);
-  for (png_uint_32 y = 0; y < layout.height; ++y) {
-    rows[y] = pixels.data() + static_cast<std::size_t>(y) * layout.width;
-  }
+std::string Store(std::FILE* file, const PngLayout& layout, std::vector<png_bytep>& rows) {
   PngError error;
   PngWriter writer(error);
   if (!writer.Ready()) {
@@ -127,12 +124,12 @@ std::string Store(std::FILE* file, const PngLayout& layout, std::vector<std::uin
 }
 
 void WriteFile(const std::filesystem::path& path, const PngLayout& layout,
-               std::vector<std::uint8_t>& pixels) {
+               std::vector<png_bytep>& rows) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) {
     throw WriteFailure(path, std::strerror(errno));
   }
-  std::string failure = Store(file, layout, pixels);
+  std::string failure = Store(file, layout, rows);
   if (std::fclose(file) != 0 && failure.empty()) {
     failure = std::strerror(errno);
   }
@@ -157,9 +154,25 @@ void WritePng(const std::filesystem::path& path, const ScreenImage& image,
   }
   std::vector<std::uint8_t> pixels = Scaled(image, options);
   const PngLayout layout{static_cast<png_uint_32>(ScreenImage::kWidth * options.scale_x),
-                         static_cast<png_uint_32>(ScreenImage::kHeight * options.scale_y),
+                         static_cast<png_uint_32>(ScreenImage::kHeight * options.scale_y), 8,
                          options.physical_aspect, StoredPixelDensity(options)};
-  WriteFile(path, layout, pixels);
+  std::vector<png_bytep> rows(layout.height);
+  for (png_uint_32 y = 0; y < layout.height; ++y) {
+    rows[y] = pixels.data() + static_cast<std::size_t>(y) * layout.width;
+  }
+  WriteFile(path, layout, rows);
+}
+
+void WritePng(const std::filesystem::path& path, const Bitmap& bitmap) {
+  const PngLayout layout{static_cast<png_uint_32>(bitmap.Width()),
+                         static_cast<png_uint_32>(bitmap.Height()), 1, true,
+                         StoredPixelDensity({})};
+  // libpng only reads the rows it is given.
+  std::vector<png_bytep> rows(layout.height);
+  for (png_uint_32 y = 0; y < layout.height; ++y) {
+    rows[y] = const_cast<png_bytep>(bitmap.Row(static_cast<int>(y)));
+  }
+  WriteFile(path, layout, rows);
 }
 
 }  // namespace twig
