@@ -29,9 +29,8 @@ class Tree {
   void GrowRoot();
   // The level whose rows start at first_row, children of the rows from first_parent on.
   void GrowLevel(Integer first_parent, Integer first_row);
-  // Keeps a recorded tree's picture for the trees of its shape still to come.
+  // Leaves what the trees of its shape still to come can use: its extent or its picture.
   void KeepStampIfRecorded();
-  // Puts what a recording holds on the picture, should a failure cut the tree short.
   ~Tree();
 
  private:
@@ -40,7 +39,7 @@ class Tree {
   void GrowRowsInTurn(Integer first_parent, Integer first_row);
   void RecoverRowEnds(Integer first_parent);
   Point PlaceRow(Integer row, Point start, Integer angle, const BranchReach& reach);
-  void Record(Point start, Point end);
+  void Extend(Point start, Point end);
   bool SetFromStamp();
   void StartRecording();
   void StopRecording(int left, int top, int right, int bottom);
@@ -56,13 +55,14 @@ class Tree {
   Point stem_top_;  // its x is the centre line of the mirror
   TreeShape shape_;
   BranchReach first_reach_;
-  // The angles' difference can overflow, so it waits for the first branch that needs it.
-  std::optional<Integer> second_angle_;
+  std::optional<Integer> second_angle_;  // can overflow, so taken at the first branch needing it
   std::optional<BranchReach> second_reach_;
   Point root_end_;  // where row 2 ends: the one point that level 1 grows from
   bool in_turn_ = false;
   bool stamped_ = false;
   bool recording_ = false;
+  TreeStamps::Task task_ = TreeStamps::Task::None;
+  TreeExtent extent_{};
 };
 
 }  // namespace
@@ -99,7 +99,9 @@ void Tree::GrowRoot() {
   if (!pen_.WantsEveryLine() && SetFromStamp()) {
     return;
   }
-  if (workspace_.stamps.CountDrawn(shape_) && pen_.DrawsOnConsole() && !pen_.WantsEveryLine()) {
+  task_ = workspace_.stamps.CountDrawn(shape_, stem_top_);
+  if (task_ == TreeStamps::Task::Record && pen_.DrawsOnConsole() && !pen_.WantsEveryLine()) {
+    extent_ = workspace_.stamps.ExtentOf(shape_);
     StartRecording();
   }
   root_end_ = PlaceRow(2, stem_top_, shape_.first_angle, first_reach_);
@@ -146,7 +148,6 @@ bool Tree::SetFromStamp() {
 // the one flag test of the level loop stands for its lines' break checks.
 void Tree::StartRecording() {
   recording_ = true;
-  workspace_.recorded_branches.clear();
   workspace_.recording.Clear();
   line_pen_ = Pen::OnScreen(workspace_.recording);
 }
@@ -166,32 +167,22 @@ bool Tree::HasWholeReaches() const {
   return whole(first_reach_) && (shape_.iterations < 1 || whole(*second_reach_));
 }
 
-// The recorded tree's extent: where its branches and their mirror images end.
+// A tree of whole reaches leaves its extent, or its picture when it was recorded.
 void Tree::KeepStampIfRecorded() {
+  if (stamped_ || !HasWholeReaches()) {
+    return;
+  }
+  if (task_ == TreeStamps::Task::FindExtent) {
+    workspace_.stamps.NoteExtent(shape_, extent_);
+  }
   if (!recording_) {
     return;
   }
-  const int centre = stem_top_.x.Value();
-  int left = centre;
-  int right = centre;
-  int top = stem_top_.y.Value();
-  int bottom = top;
-  for (const auto& [start, end] : workspace_.recorded_branches) {
-    for (const int x : {int{start.x.Value()}, int{end.x.Value()}}) {
-      left = std::min({left, x, 2 * centre - x});
-      right = std::max({right, x, 2 * centre - x});
-    }
-    top = std::min({top, int{start.y.Value()}, int{end.y.Value()}});
-    bottom = std::max({bottom, int{start.y.Value()}, int{end.y.Value()}});
-  }
-  const bool on_screen =
-      left >= 0 && right < Screen::kWidth && top >= 0 && bottom < Screen::kHeight;
-  if (!on_screen || !HasWholeReaches()) {
-    StopRecording(std::max(left, 0), std::max(top, 0), std::min(right, Screen::kWidth - 1),
-                  std::min(bottom, Screen::kHeight - 1));
-    return;
-  }
-  PixelStamp pixels(workspace_.recording, left, top, right, bottom);
+  // The recorded tree lies on the screen: its shape's extent, from its stem's top, says so.
+  const int x = stem_top_.x.Value();
+  const int y = stem_top_.y.Value();
+  PixelStamp pixels(workspace_.recording, x + extent_.left, y + extent_.top, x + extent_.right,
+                    y + extent_.bottom);
   pen_.Stamp(pixels, 0, 0);
   workspace_.stamps.Keep(shape_, {stem_top_, std::move(pixels)});
   line_pen_ = pen_;
@@ -223,7 +214,7 @@ void Tree::GrowFromDistinctPoints(Integer first_row) {
 void Tree::GrowFrom(Point start, const BranchReach& reach) {
   const Point end = BranchEnd(start.x, start.y, reach);
   DrawBranchPair(line_pen_, stem_top_.x, start, end);
-  Record(start, end);
+  Extend(start, end);
   if (workspace_.grown.Add(end)) {
     workspace_.next.push_back(end);
   }
@@ -263,14 +254,22 @@ Point Tree::PlaceRow(Integer row, Point start, Integer angle, const BranchReach&
   table_.Set(row, BranchColumn::Angle, angle);
   const Point end = BranchEnd(start.x, start.y, reach);
   DrawBranchPair(line_pen_, table_, stem_top_.x, row, end);
-  Record(start, end);
+  Extend(start, end);
   return end;
 }
 
-void Tree::Record(Point start, Point end) {
-  if (recording_) {
-    workspace_.recorded_branches.emplace_back(start, end);
+void Tree::Extend(Point start, Point end) {
+  if (task_ != TreeStamps::Task::FindExtent) {
+    return;
   }
+  const int centre = stem_top_.x.Value();
+  for (const int x : {int{start.x.Value()}, int{end.x.Value()}}) {
+    extent_.left = std::min({extent_.left, x - centre, centre - x});
+    extent_.right = std::max({extent_.right, x - centre, centre - x});
+  }
+  const int top = stem_top_.y.Value();
+  extent_.top = std::min({extent_.top, start.y.Value() - top, end.y.Value() - top});
+  extent_.bottom = std::max({extent_.bottom, start.y.Value() - top, end.y.Value() - top});
 }
 
 Integer Tree::SecondAngle() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "drawing/branch_end.hpp"
@@ -19,8 +18,7 @@ struct GrowthWorkspace {
   std::vector<Point> next;
   std::vector<Point> row_ends;  // the end of each row, by row, for the plain walk
   TreeStamps stamps;
-  std::vector<std::pair<Point, Point>> recorded_branches;  // start and end of each one drawn
-  Screen recording;                                        // the recorded tree's lines, alone
+  Screen recording;  // the recorded tree's lines, alone
 };
 
 }  // namespace twig

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -19,11 +20,20 @@ struct TreeShape {
   friend bool operator==(const TreeShape&, const TreeShape&) = default;
 };
 
+// Where a tree's branches and their mirror images end, from its stem's top.
+struct TreeExtent {
+  int left;
+  int top;
+  int right;
+  int bottom;
+};
+
 // The pictures of tree shapes a brood has drawn more than once. Where both of a tree's reaches are
 // whole, every point of the tree is its stem's top moved by whole steps, so a tree of the same
 // shape elsewhere is the same picture moved, as long as both lie wholly on the screen: then no
-// coordinate can overflow and nothing is clipped. The second tree of a shape is recorded, and
-// every further one is set from the record a byte at a time.
+// coordinate can overflow and nothing is clipped. The first tree of a shape leaves its extent, the
+// second is recorded where that extent lies on the screen, and every further one is set from the
+// record a byte at a time.
 class TreeStamps {
  public:
   struct Stamp {
@@ -31,8 +41,14 @@ class TreeStamps {
     PixelStamp pixels;
   };
 
-  // Counts a tree of this shape about to be drawn; true for the one to record.
-  bool CountDrawn(const TreeShape& shape);
+  // What a tree of this shape about to be drawn from this stem's top is to leave: the first its
+  // extent, the second, where that extent lies on the screen, its picture.
+  enum class Task : std::uint8_t { None, FindExtent, Record };
+  Task CountDrawn(const TreeShape& shape, Point stem_top);
+  // The extent of a tree of whole reaches; the first one drawn speaks for its shape.
+  void NoteExtent(const TreeShape& shape, const TreeExtent& extent);
+  // The extent noted for a shape a tree is to record.
+  TreeExtent ExtentOf(const TreeShape& shape) { return *Entry(shape).extent; }
   const Stamp* Find(const TreeShape& shape) const;
   void Keep(const TreeShape& shape, Stamp stamp);
 
@@ -40,6 +56,7 @@ class TreeStamps {
   struct Known {
     TreeShape shape;
     int drawn = 0;
+    std::optional<TreeExtent> extent;
     std::optional<Stamp> stamp;
   };
 

@@ -296,9 +296,9 @@ TEST(GrowTreeTest, DistinctPointsGiveThePlainWalksPictureFailureAndReport) {
   EXPECT_TRUE(failed && completed);
 }
 
-TEST(GrowTreeTest, ARecordedTreeCutShortByAnOverflowLeavesThePlainWalksPicture) {
-  // Both trees point straight down with whole reaches, so the second is recorded; its first
-  // level ends past 32767 while its level-0 branch crosses the screen.
+TEST(GrowTreeTest, AShapeThatFitsAboveOverflowsBelowAsThePlainWalkDoes) {
+  // Both trees point straight down with whole reaches; the first one fits, while the second's
+  // first level ends past 32767 after its level-0 branch has crossed the screen.
   GeneTable genes = GenesInRow(1, {2, 2, 200, 100, 1, 0, 0, 30085});
   for (int gene = 1; gene <= 8; ++gene) {
     genes.Set(2, gene, genes.Get(1, gene));
