@@ -148,14 +148,18 @@ bool Tree::SetFromStamp() {
 // the one flag test of the level loop stands for its lines' break checks.
 void Tree::StartRecording() {
   recording_ = true;
-  workspace_.recording.Clear();
-  line_pen_ = Pen::OnScreen(workspace_.recording);
+  if (workspace_.recording) {
+    workspace_.recording->Clear();
+  } else {
+    workspace_.recording = std::make_unique<Screen>();
+  }
+  line_pen_ = Pen::OnScreen(*workspace_.recording);
 }
 
 // What has been recorded within the box goes onto the drawing's picture, which takes every
 // further line itself.
 void Tree::StopRecording(int left, int top, int right, int bottom) {
-  pen_.Stamp(PixelStamp(workspace_.recording, left, top, right, bottom), 0, 0);
+  pen_.Stamp(PixelStamp(*workspace_.recording, left, top, right, bottom), 0, 0);
   line_pen_ = pen_;
   recording_ = false;
 }
@@ -181,7 +185,7 @@ void Tree::KeepStampIfRecorded() {
   // The recorded tree lies on the screen: its shape's extent, from its stem's top, says so.
   const int x = stem_top_.x.Value();
   const int y = stem_top_.y.Value();
-  PixelStamp pixels(workspace_.recording, x + extent_.left, y + extent_.top, x + extent_.right,
+  PixelStamp pixels(*workspace_.recording, x + extent_.left, y + extent_.top, x + extent_.right,
                     y + extent_.bottom);
   pen_.Stamp(pixels, 0, 0);
   workspace_.stamps.Keep(shape_, {stem_top_, std::move(pixels)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "drawing/branch_end.hpp"
@@ -18,7 +19,7 @@ struct GrowthWorkspace {
   std::vector<Point> next;
   std::vector<Point> row_ends;  // the end of each row, by row, for the plain walk
   TreeStamps stamps;
-  Screen recording;  // the recorded tree's lines, alone
+  std::unique_ptr<Screen> recording;  // the recorded tree's lines alone, made when first needed
 };
 
 }  // namespace twig
