@@ -7,6 +7,7 @@
 
 #include "app/command_line.hpp"
 #include "app/exit_status.hpp"
+#include "app/generation_title.hpp"
 #include "app/history_command.hpp"
 #include "app/lineage_file.hpp"
 #include "app/output_file.hpp"
@@ -37,6 +38,11 @@ int Run(const twig::CommandLine& line) {
     };
   }
   twig::SessionPlatform platform(line);
+  std::optional<twig::GenerationTitle> title;
+  if (twig::WindowPlatform* window = platform.Window()) {
+    title.emplace(*window, outputs.lineage);
+    outputs.lineage = &*title;
+  }
   return twig::RunSession(platform.Get(), outputs);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/replaying_platform.hpp"
 #include "platform/resuming_platform.hpp"
 #include "platform/scripted_keys.hpp"
+#include "platform/sdl/window_platform.hpp"
 #include "platform/tracing.hpp"
 
 namespace twig {
@@ -26,6 +27,8 @@ class SessionPlatform {
   explicit SessionPlatform(const CommandLine& line);
 
   Platform& Get() { return *top_; }
+  // The window at the bottom of the stack, if the session runs in one.
+  WindowPlatform* Window() { return window_; }
 
  private:
   template <typename Decorator, typename... Arguments>
@@ -36,6 +39,7 @@ class SessionPlatform {
 
   std::optional<std::ofstream> record_file_;
   std::unique_ptr<Platform> base_;
+  WindowPlatform* window_ = nullptr;
   std::optional<ScriptedKeys> scripted_keys_;
   std::optional<FixedClock> fixed_clock_;
   std::optional<ReplayingPlatform> replaying_;
