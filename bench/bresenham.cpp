@@ -14,7 +14,7 @@ void Plot(Bitmap& bitmap, int x, int y) {
       static_cast<std::uint8_t>(0x80 >> (x % 8));
 }
 
-void DrawOne(Bitmap& bitmap, ScreenLine line) {
+void DrawOne(Bitmap& bitmap, ClippedLine line) {
   if (line.x1 > line.x2) {
     line = {line.x2, line.y2, line.x1, line.y1};
   }

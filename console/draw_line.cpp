@@ -296,14 +296,14 @@ void DrawLine(Screen& screen, Integer x1, Integer y1, Integer x2, Integer y2,
   }
 }
 
-std::optional<ScreenLine> ClipToScreen(Integer x1, Integer y1, Integer x2, Integer y2) {
+std::optional<ClippedLine> ClipToScreen(Integer x1, Integer y1, Integer x2, Integer y2) {
   Point first{x1.Value(), y1.Value()};
   Point second{x2.Value(), y2.Value()};
   if (!ClipToScreen(first, second)) {
     return std::nullopt;
   }
-  return ScreenLine{static_cast<int>(first.x), static_cast<int>(first.y),
-                    static_cast<int>(second.x), static_cast<int>(second.y)};
+  return ClippedLine{static_cast<int>(first.x), static_cast<int>(first.y),
+                     static_cast<int>(second.x), static_cast<int>(second.y)};
 }
 
 PixelPoint PixelOf(RealPoint end) {

@@ -16,13 +16,13 @@ void DrawLine(Screen& screen, Integer x1, Integer y1, Integer x2, Integer y2,
 
 // The part of a line that lies on the screen, end points as DrawLine clips them; nothing when
 // none of it does. For measuring other line drawers on the same pixels.
-struct ScreenLine {
+struct ClippedLine {
   int x1;
   int y1;
   int x2;
   int y2;
 };
-std::optional<ScreenLine> ClipToScreen(Integer x1, Integer y1, Integer x2, Integer y2);
+std::optional<ClippedLine> ClipToScreen(Integer x1, Integer y1, Integer x2, Integer y2);
 
 // An end point given as single-precision reals. A struct of its own, so that integer arguments
 // can never pick the real form of DrawLine by an implicit conversion.
