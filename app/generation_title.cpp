@@ -1,12 +1,15 @@
 #include "app/generation_title.hpp"
 
+#include <utility>
+
 namespace twig {
 
-GenerationTitle::GenerationTitle(WindowPlatform& window, ParentChoiceListener* next)
-    : window_(window), next_(next) {}
+GenerationTitle::GenerationTitle(std::function<void(int)> show_generation,
+                                 ParentChoiceListener* next)
+    : show_generation_(std::move(show_generation)), next_(next) {}
 
 void GenerationTitle::BroodDrawn(const GeneTable& genes, Integer n) {
-  window_.ShowGeneration(++generation_);
+  show_generation_(++generation_);
   if (next_ != nullptr) {
     next_->BroodDrawn(genes, n);
   }

@@ -1,21 +1,22 @@
 #pragma once
 
+#include <functional>
+
 #include "breeding/parent_choice_listener.hpp"
-#include "platform/sdl/window_platform.hpp"
 
 namespace twig {
 
-// Tells the window the generation being bred whenever a generation's brood has been drawn, and
-// passes every event on to the next listener, if there is one.
+// Tells the window the generation being bred (from 1) whenever a generation's brood has been
+// drawn, and passes every event on to the next listener, if there is one.
 class GenerationTitle final : public ParentChoiceListener {
  public:
-  GenerationTitle(WindowPlatform& window, ParentChoiceListener* next);
+  GenerationTitle(std::function<void(int)> show_generation, ParentChoiceListener* next);
 
   void BroodDrawn(const GeneTable& genes, Integer n) override;
   void ParentChosen(Integer individual, const GeneTable& genes) override;
 
  private:
-  WindowPlatform& window_;
+  std::function<void(int)> show_generation_;
   ParentChoiceListener* next_;
   int generation_ = 0;
 };

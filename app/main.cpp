@@ -40,7 +40,8 @@ int Run(const twig::CommandLine& line) {
   twig::SessionPlatform platform(line);
   std::optional<twig::GenerationTitle> title;
   if (twig::WindowPlatform* window = platform.Window()) {
-    title.emplace(*window, outputs.lineage);
+    title.emplace([window](int generation) { window->ShowGeneration(generation); },
+                  outputs.lineage);
     outputs.lineage = &*title;
   }
   return twig::RunSession(platform.Get(), outputs);
