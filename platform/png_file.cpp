@@ -2,14 +2,14 @@
 
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 #include <numeric>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/whole_file.hpp"
 
 namespace twig {
 
@@ -61,6 +61,11 @@ struct PngError {
 
 void OnPngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), length);
+}
+
 struct PngLayout {
   png_uint_32 width;
   png_uint_32 height;
@@ -70,12 +75,12 @@ struct PngLayout {
 
 // libpng leaves this frame by longjmp on an error, so nothing in it may need a destructor, and
 // nothing set after setjmp is read after the jump.
-bool Encode(png_structp png, png_infop info, std::FILE* file, const PngLayout& layout,
+bool Encode(png_structp png, png_infop info, std::string* bytes, const PngLayout& layout,
             png_bytepp rows) {
   if (setjmp(png_jmpbuf(png))) {
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, bytes, AppendBytes, nullptr);
   png_set_IHDR(png, info, layout.width, layout.height, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (layout.physical_aspect) {
@@ -109,8 +114,9 @@ std::runtime_error WriteFailure(const std::filesystem::path& path, const std::st
   return std::runtime_error("cannot write PNG file '" + path.string() + "': " + why);
 }
 
-// Returns the reason for a failure, or an empty string.
-std::string Store(std::FILE* file, const PngLayout& layout, std::vector<std::uint8_t>& pixels) {
+// The whole file in memory, so that it reaches the disk in one piece or not at all.
+std::string Encoded(const std::filesystem::path& path, const PngLayout& layout,
+                    std::vector<std::uint8_t>& pixels) {
   std::vector<png_bytep> rows(layout.height);
   for (png_uint_32 y = 0; y < layout.height; ++y) {
     rows[y] = pixels.data() + static_cast<std::size_t>(y) * layout.width;
@@ -118,32 +124,13 @@ std::string Store(std::FILE* file, const PngLayout& layout, std::vector<std::uin
   PngError error;
   PngWriter writer(error);
   if (!writer.Ready()) {
-    return "out of memory";
+    throw WriteFailure(path, "out of memory");
   }
-  if (!Encode(writer.Png(), writer.Info(), file, layout, rows.data())) {
-    return error.message;
+  std::string bytes;
+  if (!Encode(writer.Png(), writer.Info(), &bytes, layout, rows.data())) {
+    throw WriteFailure(path, error.message);
   }
-  return {};
-}
-
-void WriteFile(const std::filesystem::path& path, const PngLayout& layout,
-               std::vector<std::uint8_t>& pixels) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    throw WriteFailure(path, std::strerror(errno));
-  }
-  std::string failure = Store(file, layout, pixels);
-  if (std::fclose(file) != 0 && failure.empty()) {
-    failure = std::strerror(errno);
-  }
-  if (!failure.empty()) {
-    // Only a file of ours goes: the path may name a device.
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(path, ignored)) {
-      std::filesystem::remove(path, ignored);
-    }
-    throw WriteFailure(path, failure);
-  }
+  return bytes;
 }
 
 }  // namespace
@@ -159,7 +146,7 @@ void WritePng(const std::filesystem::path& path, const ScreenImage& image,
   const PngLayout layout{static_cast<png_uint_32>(ScreenImage::kWidth * options.scale_x),
                          static_cast<png_uint_32>(ScreenImage::kHeight * options.scale_y),
                          options.physical_aspect, StoredPixelDensity(options)};
-  WriteFile(path, layout, pixels);
+  WriteWholeFile(path, Encoded(path, layout, pixels), "PNG file");
 }
 
 }  // namespace twig
