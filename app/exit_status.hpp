@@ -7,6 +7,7 @@ enum ExitStatus : int {
   kAfterFailureReport = 1,
   kUsageError = 2,
   kKeysExhausted = 3,
+  kWriteError = 4,  // an output stopped taking writing during the run
 };
 
 }  // namespace twig

@@ -1,11 +1,12 @@
 #include "app/gene_sets.hpp"
 
 #include <charconv>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/command_line.hpp"
+#include "app/input_file.hpp"
 #include "drawing/gene_table.hpp"
 
 namespace twig {
@@ -73,10 +74,7 @@ GeneSet ParseGeneSet(std::string_view text) {
 }
 
 std::vector<GeneSet> ReadGeneSetsFile(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  if (!file) {
-    throw UsageError("cannot read genes file '" + path.string() + "'");
-  }
+  std::istringstream file(ReadInputFile(path, "genes file", kMostGenesFileBytes));
   std::vector<GeneSet> sets;
   std::string line;
   for (int number = 1; std::getline(file, line); ++number) {

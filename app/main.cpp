@@ -3,25 +3,47 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.hpp"
 #include "app/exit_status.hpp"
 #include "app/lineage_file.hpp"
 #include "app/output_file.hpp"
+#include "app/output_is_input.hpp"
 #include "app/render_command.hpp"
+#include "app/scripted_keys.hpp"
 #include "app/session.hpp"
 #include "app/session_platform.hpp"
 #include "platform/png_file.hpp"
 #include "platform/screen_image.hpp"
+#include "platform/write_error.hpp"
 
 namespace {
 
-int Run(const twig::CommandLine& line) {
-  // Every output is opened or tried before the run, so that a bad path stops it at once.
-  if (line.screenshot) {
-    twig::CheckWritable(*line.screenshot, "screenshot");
+// Nothing is written, truncated or created until every input has been read and every output
+// found usable, so that a usage error leaves the user's files as they were.
+void CheckOutputs(const twig::CommandLine& line, bool keys_from_standard_input) {
+  std::vector<twig::RoleOfFile> inputs;
+  if (line.keys_file || keys_from_standard_input) {
+    inputs.push_back({line.keys_file.value_or("-"), "keys file"});
   }
+  std::vector<twig::RoleOfFile> outputs;
+  for (const auto& [path, role] :
+       {std::pair{line.record, "record file"}, std::pair{line.lineage, "lineage file"},
+        std::pair{line.screenshot, "screenshot"}}) {
+    if (path) {
+      outputs.push_back({*path, role});
+      twig::CheckWritable(*path, role);
+    }
+  }
+  twig::RefuseOutputThatIsInput(inputs, outputs);
+}
+
+int Run(const twig::CommandLine& line) {
+  twig::RecordedSession script = twig::LoadScript(line);
+  CheckOutputs(line, line.headless && !line.keys && !line.keys_file);
+  twig::SessionPlatform platform(line, std::move(script));
   std::optional<twig::LineageFile> lineage;
   if (line.lineage) {
     lineage.emplace(*line.lineage);
@@ -34,7 +56,6 @@ int Run(const twig::CommandLine& line) {
       twig::WritePng(path, twig::RenderScreen(screen), png);
     };
   }
-  twig::SessionPlatform platform(line);
   return twig::RunSession(platform.Get(), outputs);
 }
 
@@ -63,6 +84,9 @@ int main(int argc, char** argv) {
   } catch (const twig::UsageError& error) {
     std::fprintf(stderr, "twiglings: %s\n", error.what());
     return twig::kUsageError;
+  } catch (const twig::WriteError& error) {
+    std::fprintf(stderr, "twiglings: %s\n", error.what());
+    return twig::kWriteError;
   } catch (const twig::RuntimeFailure& failure) {
     // Only the picture tool gets here: a session reports its own failures on the screen.
     std::fprintf(stderr, "twiglings: these genes cannot be drawn: %s\n", failure.what());

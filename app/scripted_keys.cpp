@@ -1,9 +1,6 @@
 #include "app/scripted_keys.hpp"
 
-#include <fstream>
-#include <iostream>
-#include <sstream>
-
+#include "app/input_file.hpp"
 #include "platform/key_script.hpp"
 #include "platform/recorded_session.hpp"
 
@@ -11,25 +8,12 @@ namespace twig {
 
 namespace {
 
-std::string ReadAll(std::istream& in) {
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::string ReadScriptText(const CommandLine& line) {
   if (line.keys) {
     return *line.keys;
   }
-  if (line.keys_file && *line.keys_file != "-") {
-    std::ifstream file(*line.keys_file, std::ios::binary);
-    if (!file) {
-      throw UsageError("cannot read keys file '" + line.keys_file->string() + "'");
-    }
-    return ReadAll(file);
-  }
   if (line.keys_file || line.headless) {
-    return ReadAll(std::cin);
+    return ReadInputFile(line.keys_file.value_or("-"), "keys file", kMostKeysFileBytes);
   }
   return {};
 }

@@ -1,24 +1,18 @@
 #include "app/session_platform.hpp"
 
 #include "app/make_platform.hpp"
-#include "app/output_file.hpp"
-#include "app/scripted_keys.hpp"
 
 namespace twig {
 
-SessionPlatform::SessionPlatform(const CommandLine& line) {
-  if (line.record) {
-    record_file_.emplace(OpenOutputFile(*line.record, std::ios::trunc, "record file"));
-  }
-  RecordedSession script = LoadScript(line);
-  made_ = MakePlatform(line, std::move(script.keys));
-  top_ = made_.get();
+SessionPlatform::SessionPlatform(const CommandLine& line, RecordedSession script)
+    : made_(MakePlatform(line, std::move(script.keys))), top_(made_.get()) {
   if (!script.clock_settings.empty()) {
     replaying_.emplace(*top_, std::move(script.clock_settings));
     top_ = &*replaying_;
   }
-  if (record_file_) {
-    recording_.emplace(*top_, *record_file_);
+  if (line.record) {
+    record_file_.emplace(*line.record, OutputFile::Start::Empty, "record file");
+    recording_.emplace(*top_, [this](std::string_view piece) { record_file_->Write(piece); });
     top_ = &*recording_;
   }
 }
