@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/option_reader.hpp"
-#include "platform/time_of_day_text.hpp"
+#include "formats/time_of_day_text.hpp"
 
 namespace twig {
 

@@ -9,15 +9,16 @@
 #include "app/command_line.hpp"
 #include "app/exit_status.hpp"
 #include "app/lineage_file.hpp"
+#include "app/load_script.hpp"
 #include "app/output_file.hpp"
 #include "app/output_is_input.hpp"
 #include "app/render_command.hpp"
-#include "app/scripted_keys.hpp"
 #include "app/session.hpp"
 #include "app/session_platform.hpp"
-#include "platform/png_file.hpp"
-#include "platform/screen_image.hpp"
-#include "platform/write_error.hpp"
+#include "formats/png_file.hpp"
+#include "formats/screen_image.hpp"
+#include "formats/write_error.hpp"
+#include "version.hpp"
 
 namespace {
 
@@ -69,7 +70,7 @@ int RunCommand(std::span<const std::string_view> arguments) {
     return twig::kNormalEnd;
   }
   if (line.version) {
-    std::puts("twiglings 1.3.0");
+    std::printf("twiglings %.*s\n", static_cast<int>(twig::kVersion.size()), twig::kVersion.data());
     return twig::kNormalEnd;
   }
   return Run(line);

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "app/command_line.hpp"
-#include "platform/whole_file.hpp"
-#include "platform/write_error.hpp"
+#include "formats/whole_file.hpp"
+#include "formats/write_error.hpp"
 
 namespace twig {
 

@@ -11,10 +11,10 @@
 #include "drawing/draw_brood.hpp"
 #include "drawing/magnification_fits.hpp"
 #include "drawing/show_magnified.hpp"
+#include "formats/pbm_file.hpp"
+#include "formats/png_file.hpp"
+#include "formats/svg_file.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "platform/pbm_file.hpp"
-#include "platform/png_file.hpp"
-#include "platform/svg_file.hpp"
 
 namespace twig {
 
@@ -57,7 +57,7 @@ void WritePicture(const RenderArguments& arguments, const Screen& screen,
 // The screen as the dialogue leaves it after drawing, before any text is written over it. No key
 // is ever waited for: the drawing asks nothing.
 void DrawAndWrite(const RenderArguments& arguments, const GeneTable& genes) {
-  HeadlessPlatform platform({}, std::nullopt, std::nullopt);
+  HeadlessPlatform platform;
   Console console(platform);
   std::vector<DrawnLine> lines;
   if (arguments.format == PictureFormat::Svg) {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "breeding/parent_choice_listener.hpp"
-#include "platform/platform.hpp"
+#include "console/platform.hpp"
 
 namespace twig {
 

@@ -1,19 +1,51 @@
 #include "app/session_platform.hpp"
 
-#include "app/make_platform.hpp"
+#include <stdexcept>
+
+#include "platform/headless/headless_platform.hpp"
+#if TWIGLINGS_HAS_WINDOW
+#include "platform/sdl/window_platform.hpp"
+#endif
 
 namespace twig {
 
+namespace {
+
+#if TWIGLINGS_HAS_WINDOW
+std::unique_ptr<Platform> OpenWindow(const CommandLine& line) {
+  return OpenWindowPlatform({line.screenshot_dir.value_or("."),
+                             line.aspect_corrected ? AspectCorrected() : PngOptions{}});
+}
+#else
+std::unique_ptr<Platform> OpenWindow(const CommandLine& /*line*/) {
+  throw std::runtime_error("this build has no window; use --headless to run without one");
+}
+#endif
+
+}  // namespace
+
 SessionPlatform::SessionPlatform(const CommandLine& line, RecordedSession script)
-    : made_(MakePlatform(line, std::move(script.keys))), top_(made_.get()) {
-  if (!script.clock_settings.empty()) {
-    replaying_.emplace(*top_, std::move(script.clock_settings));
-    top_ = &*replaying_;
+    : base_(line.headless ? std::make_unique<HeadlessPlatform>() : OpenWindow(line)),
+      top_(base_.get()) {
+  std::optional<TraceWriter> trace;
+  if (line.trace_dir) {
+    trace.emplace(*line.trace_dir);
   }
   if (line.record) {
     record_file_.emplace(*line.record, OutputFile::Start::Empty, "record file");
-    recording_.emplace(*top_, [this](std::string_view piece) { record_file_->Write(piece); });
-    top_ = &*recording_;
+  }
+  Wrap(scripted_keys_, std::move(script.keys));
+  if (line.clock) {
+    Wrap(fixed_clock_, *line.clock);
+  }
+  if (!script.clock_settings.empty()) {
+    Wrap(replaying_, std::move(script.clock_settings));
+  }
+  if (record_file_) {
+    Wrap(recording_, [this](std::string_view piece) { record_file_->Write(piece); });
+  }
+  if (trace) {
+    Wrap(tracing_, std::move(*trace));
   }
 }
 

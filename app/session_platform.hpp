@@ -2,32 +2,47 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/command_line.hpp"
 #include "app/output_file.hpp"
-#include "platform/platform.hpp"
-#include "platform/recorded_session.hpp"
+#include "console/platform.hpp"
+#include "formats/recorded_session.hpp"
+#include "platform/fixed_clock.hpp"
 #include "platform/recording_platform.hpp"
 #include "platform/replaying_platform.hpp"
+#include "platform/scripted_keys.hpp"
+#include "platform/tracing.hpp"
 
 namespace twig {
 
-// The platform a session runs on: the one the command line asks for, typing the script's keys,
-// with the clock readings of a replayed recording given back at their moments, and the session
-// recorded when --record asks. The record file is opened only once the platform is made, so a
-// display that cannot be opened leaves an earlier recording as it was.
+// The platform a session runs on, built in one place: the window or the headless platform, and
+// on top of it one decorator for each rule the command line asks for. From the inside out: the
+// scripted keys, the fixed clock, a replayed recording's clock readings, the recording, the trace.
+// The window opens before the trace folder is made and the record file opened, so a display that
+// cannot be used leaves them as they were.
 class SessionPlatform {
  public:
-  // Throws UsageError for a record file that cannot be opened.
+  // Throws UsageError for a record file or trace folder that cannot be used, and
+  // std::runtime_error when the window cannot open.
   SessionPlatform(const CommandLine& line, RecordedSession script);
 
   Platform& Get() { return *top_; }
 
  private:
-  std::unique_ptr<Platform> made_;
-  std::optional<ReplayingPlatform> replaying_;
+  template <typename Decorator, typename... Arguments>
+  void Wrap(std::optional<Decorator>& slot, Arguments&&... arguments) {
+    slot.emplace(*top_, std::forward<Arguments>(arguments)...);
+    top_ = &*slot;
+  }
+
+  std::unique_ptr<Platform> base_;
   std::optional<OutputFile> record_file_;
+  std::optional<ScriptedKeys> scripted_keys_;
+  std::optional<FixedClock> fixed_clock_;
+  std::optional<ReplayingPlatform> replaying_;
   std::optional<RecordingPlatform> recording_;
+  std::optional<Tracing> tracing_;
   Platform* top_ = nullptr;
 };
 

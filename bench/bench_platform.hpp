@@ -3,23 +3,18 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/platform.hpp"
+#include "platform/null_platform.hpp"
 
 namespace twig::bench {
 
 // A platform for timing: the same answers typed over and over and the clock stopped at noon. It
 // can also ask for attention at every break check, only to count the checks.
-class BenchPlatform final : public Platform {
+class BenchPlatform final : public NullPlatform {
  public:
   explicit BenchPlatform(std::vector<Key> keys = {}, bool counting_checks = false);
 
   Key WaitForKey(const Screen& screen) override;
-  void DiscardTypeAhead() override {}
   TimeOfDay ReadClock() override { return {12, 0, 0, 0}; }
-  void SoundBell() override {}
-  void Pause(std::chrono::milliseconds /*duration*/) override {}
-  void PrinterWrite(std::uint8_t /*byte*/) override {}
-  void Snapshot(const Screen& /*screen*/, Checkpoint /*checkpoint*/) override {}
   std::optional<Key> Attend(const Screen& /*screen*/) override {
     ++attended_;
     return std::nullopt;

@@ -9,7 +9,7 @@
 #include "breeding/viewing_loop.hpp"
 #include "console/console.hpp"
 #include "drawing/draw_brood.hpp"
-#include "platform/key_script.hpp"
+#include "formats/key_script.hpp"
 
 namespace twig::bench {
 

@@ -1,7 +1,10 @@
 #include "breeding/title.hpp"
 
 #include <array>
+#include <string>
 #include <string_view>
+
+#include "version.hpp"
 
 namespace twig {
 
@@ -31,7 +34,7 @@ std::array<std::string, 21> Banner() {
       Centred("TWIGLINGS"),
       Centred(std::string(9, kSingleHorizontal)),
       empty,
-      Centred("VERSION 1.3"),
+      Centred("VERSION " + std::string(kBannerVersion)),
       empty,
       Centred("Breed tree-like biomorphs by cumulative selection"),
       Centred("Rebuilt for today's machines, true to every pixel"),

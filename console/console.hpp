@@ -10,12 +10,12 @@
 #include "console/integer.hpp"
 #include "console/key_input.hpp"
 #include "console/line_editor.hpp"
+#include "console/platform.hpp"
 #include "console/random_generator.hpp"
 #include "console/real_arithmetic.hpp"
 #include "console/runtime_failure.hpp"
 #include "console/screen.hpp"
 #include "console/text_output.hpp"
-#include "platform/platform.hpp"
 
 namespace twig {
 

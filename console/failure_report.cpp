@@ -34,12 +34,12 @@ void Console::ReportFailure(const RuntimeFailure& failure) {
   output_.WriteReportText("Hit any key to return to system");
   platform_.Pause(kReportPause);
   platform_.DiscardTypeAhead();
-  platform_.Snapshot(screen_, Checkpoint::FailureReportWaiting);
+  platform_.Snapshot(screen_);
   platform_.WaitForKey(screen_);
   output_.ReportNewLine();
 }
 
-void Console::MarkNormalEnd() { platform_.Snapshot(screen_, Checkpoint::NormalEnd); }
+void Console::MarkNormalEnd() { platform_.Snapshot(screen_); }
 
 void Console::SwitchBackToTextScreen() {
   screen_.SetShape(CursorShape::Hidden);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "console/platform.hpp"
 #include "console/screen.hpp"
 #include "console/text_output.hpp"
-#include "platform/platform.hpp"
 
 namespace twig {
 

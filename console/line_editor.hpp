@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "console/key_input.hpp"
+#include "console/platform.hpp"
 #include "console/screen.hpp"
 #include "console/text_output.hpp"
-#include "platform/platform.hpp"
 
 namespace twig {
 

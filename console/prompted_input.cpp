@@ -9,7 +9,7 @@ auto Console::Prompt(std::string_view prompt, Parse parse, Fits fits, SourcePlac
     BreakCheck(where);
     output_.WriteRaw(prompt);
     output_.WriteRaw("? ");
-    platform_.Snapshot(screen_, Checkpoint::PromptReading);
+    platform_.Snapshot(screen_);
     auto answer = parse(editor_.ReadLine());
     if (answer.Accepted() && !fits(answer.value)) {
       answer.refusal = Refusal::Size;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "console/number_text.hpp"
-#include "platform/platform.hpp"
+#include "console/platform.hpp"
 
 namespace twig {
 

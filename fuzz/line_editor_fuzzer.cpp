@@ -15,7 +15,7 @@
 #include "console/screen.hpp"
 #include "console/text_output.hpp"
 #include "fuzz/fuzz_check.hpp"
-#include "platform/platform.hpp"
+#include "platform/null_platform.hpp"
 
 namespace twig::fuzz {
 
@@ -49,7 +49,7 @@ Key KeyFrom(FuzzedDataProvider& data) {
 }
 
 // Hands out the keys one at a time and checks the cursor at every wait for one.
-class KeysPlatform final : public Platform {
+class KeysPlatform final : public NullPlatform {
  public:
   explicit KeysPlatform(std::vector<Key> keys) : keys_(std::move(keys)) {}
 
@@ -60,13 +60,6 @@ class KeysPlatform final : public Platform {
     }
     return keys_[next_++];
   }
-  void DiscardTypeAhead() override {}
-  TimeOfDay ReadClock() override { return {}; }
-  void SoundBell() override {}
-  void Pause(std::chrono::milliseconds /*duration*/) override {}
-  void PrinterWrite(std::uint8_t /*byte*/) override {}
-  void Snapshot(const Screen& /*screen*/, Checkpoint /*checkpoint*/) override {}
-  std::optional<Key> Attend(const Screen& /*screen*/) override { return std::nullopt; }
 
  private:
   std::vector<Key> keys_;

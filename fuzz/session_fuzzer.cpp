@@ -12,9 +12,11 @@
 
 #include "app/exit_status.hpp"
 #include "app/session.hpp"
+#include "formats/key_script.hpp"
 #include "fuzz/fuzz_check.hpp"
+#include "platform/fixed_clock.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "platform/key_script.hpp"
+#include "platform/scripted_keys.hpp"
 
 namespace {
 
@@ -36,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   if (keys.size() > kMostKeys) {
     keys.resize(kMostKeys);
   }
-  HeadlessPlatform platform(std::move(keys), clock, std::nullopt);
+  HeadlessPlatform headless;
+  ScriptedKeys scripted(headless, std::move(keys));
+  FixedClock platform(scripted, clock);
   const int status = RunSession(platform, SessionOutputs{});
   fuzz::Require(status == kNormalEnd || status == kAfterFailureReport || status == kKeysExhausted,
                 "a session ends with a defined exit status");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/platform.hpp"
+#include "console/platform.hpp"
 
 namespace twig {
 
@@ -17,9 +17,7 @@ class PlatformDecorator : public Platform {
   void SoundBell() override { inner_.SoundBell(); }
   void Pause(std::chrono::milliseconds duration) override { inner_.Pause(duration); }
   void PrinterWrite(std::uint8_t byte) override { inner_.PrinterWrite(byte); }
-  void Snapshot(const Screen& screen, Checkpoint checkpoint) override {
-    inner_.Snapshot(screen, checkpoint);
-  }
+  void Snapshot(const Screen& screen) override { inner_.Snapshot(screen); }
   std::optional<Key> Attend(const Screen& screen) override { return inner_.Attend(screen); }
 
  protected:

@@ -1,7 +1,7 @@
 #include "platform/recording_platform.hpp"
 
-#include "platform/key_script.hpp"
-#include "platform/recorded_session.hpp"
+#include "formats/key_script.hpp"
+#include "formats/recorded_session.hpp"
 
 namespace twig {
 

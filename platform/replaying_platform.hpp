@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "formats/recorded_session.hpp"
 #include "platform/platform_decorator.hpp"
-#include "platform/recorded_session.hpp"
 
 namespace twig {
 

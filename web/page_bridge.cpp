@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/screen_image.hpp"
+#include "formats/screen_image.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "app/session.hpp"
 #include "console/console.hpp"
-#include "platform/key_script.hpp"
+#include "formats/key_script.hpp"
 #include "web/page_bridge.hpp"
 #include "web/web_platform.hpp"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/key_script.hpp"
+#include "formats/key_script.hpp"
 #include "platform/printer.hpp"
 #include "web/page_bridge.hpp"
 
@@ -14,11 +14,6 @@ namespace {
 
 // Long drawing hands the browser a frame this often, so the picture grows and break keys arrive.
 constexpr double kFrameIntervalMs = 50;
-
-bool IsWatchedAtAllTimes(const Key& key) {
-  return key.code == KeyCode::CtrlBreak || key.code == KeyCode::CtrlNumLock ||
-         key.code == KeyCode::CtrlPrintScreen;
-}
 
 }  // namespace
 
@@ -66,7 +61,7 @@ void WebPlatform::Pause(std::chrono::milliseconds duration) {
 
 void WebPlatform::PrinterWrite(std::uint8_t byte) { PrintToStandardOutput(byte); }
 
-void WebPlatform::Snapshot(const Screen& screen, Checkpoint /*checkpoint*/) {
+void WebPlatform::Snapshot(const Screen& screen) {
   if (trace_) {
     trace_->Write(screen);
     Show(screen);
@@ -102,7 +97,7 @@ void WebPlatform::TakeTypedKeys() {
 }
 
 std::optional<Key> WebPlatform::TakeBreakKey() {
-  const auto found = std::find_if(typed_.begin(), typed_.end(), IsWatchedAtAllTimes);
+  const auto found = std::find_if(typed_.begin(), typed_.end(), ActsBetweenStatements);
   if (found == typed_.end()) {
     return std::nullopt;
   }

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/headless/trace_writer.hpp"
-#include "platform/platform.hpp"
+#include "console/platform.hpp"
+#include "formats/trace_writer.hpp"
 
 namespace twig {
 
@@ -25,15 +25,14 @@ class WebPlatform final : public Platform {
   void SoundBell() override;
   void Pause(std::chrono::milliseconds duration) override;
   void PrinterWrite(std::uint8_t byte) override;
-  void Snapshot(const Screen& screen, Checkpoint checkpoint) override;
+  void Snapshot(const Screen& screen) override;
   std::optional<Key> Attend(const Screen& screen) override;
 
  private:
   void Show(const Screen& screen);
   // Moves what the page has typed since the last call into typed_.
   void TakeTypedKeys();
-  // Ctrl+Break, Ctrl+Num Lock and Ctrl+Print Screen act between statements, ahead of keys
-  // typed before them.
+  // The first typed key that acts between statements, taken out of the typed keys.
   std::optional<Key> TakeBreakKey();
 
   std::deque<Key> scripted_;

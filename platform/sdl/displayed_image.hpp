@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/screen.hpp"
-#include "platform/screen_image.hpp"
+#include "formats/screen_image.hpp"
 
 namespace twig {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <variant>
 
-#include "platform/platform.hpp"
+#include "console/platform.hpp"
 
 namespace twig {
 

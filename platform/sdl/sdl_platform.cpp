@@ -19,11 +19,6 @@ namespace {
 
 constexpr Uint32 kFrameMilliseconds = 16;  // a frame at 60 per second
 
-bool BypassesTypeAhead(const Key& key) {
-  return key.code == KeyCode::CtrlBreak || key.code == KeyCode::CtrlNumLock ||
-         key.code == KeyCode::CtrlPrintScreen;
-}
-
 Key PopFront(std::deque<Key>& keys) {
   const Key key = keys.front();
   keys.pop_front();
@@ -60,9 +55,7 @@ void SdlPlatform::DiscardTypeAhead() {
   break_keys_.clear();
 }
 
-TimeOfDay SdlPlatform::ReadClock() {
-  return settings_.fixed_clock ? *settings_.fixed_clock : LocalTimeOfDay();
-}
+TimeOfDay SdlPlatform::ReadClock() { return LocalTimeOfDay(); }
 
 void SdlPlatform::Pause(std::chrono::milliseconds duration) {
   if (shown_ != nullptr) {
@@ -82,12 +75,7 @@ void SdlPlatform::Pause(std::chrono::milliseconds duration) {
 
 void SdlPlatform::PrinterWrite(std::uint8_t byte) { PrintToStandardOutput(byte); }
 
-void SdlPlatform::Snapshot(const Screen& screen, Checkpoint /*checkpoint*/) {
-  shown_ = &screen;
-  if (settings_.trace) {
-    settings_.trace->Write(screen);
-  }
-}
+void SdlPlatform::Snapshot(const Screen& screen) { shown_ = &screen; }
 
 std::optional<Key> SdlPlatform::Attend(const Screen& screen) {
   shown_ = &screen;
@@ -166,7 +154,7 @@ void SdlPlatform::HandleKeyPress(const SDL_KeyboardEvent& press) {
   const KeyPressMeaning meaning =
       InterpretKeyPress(press.keysym.scancode, press.keysym.mod, press.repeat != 0);
   if (const auto* key = std::get_if<Key>(&meaning)) {
-    if (BypassesTypeAhead(*key)) {
+    if (ActsBetweenStatements(*key)) {
       break_keys_.push_back(*key);
       RequestAttention(true);
     } else {
@@ -217,9 +205,6 @@ std::optional<Key> SdlPlatform::NextKey() {
   }
   if (!break_keys_.empty()) {
     return PopFront(break_keys_);
-  }
-  if (next_scripted_key_ < settings_.scripted_keys.size()) {
-    return settings_.scripted_keys[next_scripted_key_++];
   }
   if (!typed_ahead_.empty()) {
     return PopFront(typed_ahead_);

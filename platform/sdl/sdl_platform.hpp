@@ -16,7 +16,7 @@
 namespace twig {
 
 // The platform of the desktop window. Keys typed while the program is busy wait in a type-ahead
-// queue for the next prompt, after the scripted keys; the break keys bypass it and are handed to
+// queue for the next prompt; the break keys bypass it and are handed to
 // the next break check. While the program draws, a timer asks for attention every frame, and the
 // break check then shows the screen, so that long drawing is seen as it grows.
 class SdlPlatform final : public Platform {
@@ -30,7 +30,7 @@ class SdlPlatform final : public Platform {
   void SoundBell() override { beeper_.Beep(); }
   void Pause(std::chrono::milliseconds duration) override;
   void PrinterWrite(std::uint8_t byte) override;
-  void Snapshot(const Screen& screen, Checkpoint checkpoint) override;
+  void Snapshot(const Screen& screen) override;
   std::optional<Key> Attend(const Screen& screen) override;
 
  private:
@@ -52,7 +52,6 @@ class SdlPlatform final : public Platform {
   WindowSettings settings_;
   SdlWindow window_;
   SdlBeeper beeper_;
-  std::size_t next_scripted_key_ = 0;
   std::deque<Key> typed_ahead_;
   std::deque<Key> break_keys_;
   bool closed_ = false;

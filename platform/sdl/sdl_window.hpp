@@ -3,7 +3,7 @@
 #include <SDL_render.h>
 #include <SDL_video.h>
 
-#include "platform/screen_image.hpp"
+#include "formats/screen_image.hpp"
 
 namespace twig {
 

@@ -2,19 +2,13 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
-#include <vector>
 
-#include "platform/headless/trace_writer.hpp"
-#include "platform/platform.hpp"
-#include "platform/png_file.hpp"
+#include "console/platform.hpp"
+#include "formats/png_file.hpp"
 
 namespace twig {
 
 struct WindowSettings {
-  std::vector<Key> scripted_keys;  // typed before the keyboard takes over
-  std::optional<TimeOfDay> fixed_clock;
-  std::optional<TraceWriter> trace;
   std::filesystem::path screenshot_dir = ".";  // where F12 saves the screen
   PngOptions screenshot_png;
 };

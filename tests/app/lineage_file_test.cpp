@@ -8,10 +8,9 @@
 
 #include "app/command_line.hpp"
 #include "app/session.hpp"
-#include "platform/headless/headless_platform.hpp"
-#include "platform/key_script.hpp"
 #include "support/scratch_folder.hpp"
 #include "support/screen_keeper.hpp"
+#include "support/scripted_headless.hpp"
 
 namespace twig {
 namespace {
@@ -64,8 +63,8 @@ TEST(LineageFileTest, ScriptedRunGivesOneLinePerChoiceAndNoneForTheEnd) {
   ScratchFolder folder;
   const std::string keys =
       "Y\n6\n2\n8\n1\n2\n135\n90\n10\n\n\nY\n4\n1\n\nN\n4\nY\n2\n1\n\nN\n2\nN\n0\n";
-  HeadlessPlatform headless(ParseKeyScript(keys), TimeOfDay{10, 20, 30, 40}, std::nullopt);
-  ScreenKeeper keeper(headless);
+  testing::ScriptedHeadless headless(keys, TimeOfDay{10, 20, 30, 40});
+  ScreenKeeper keeper(headless.Top());
   {
     LineageFile lineage(folder / "lineage.csv");
     SessionOutputs outputs;
@@ -89,12 +88,12 @@ TEST(LineageFileTest, ScriptedRunGivesOneLinePerChoiceAndNoneForTheEnd) {
 
 TEST(LineageFileTest, RunEndedAtTheFirstChoiceLeavesOnlyTheHeader) {
   ScratchFolder folder;
-  HeadlessPlatform headless(ParseKeyScript("N\nN\n\n\nN\n0\n"), TimeOfDay{}, std::nullopt);
+  testing::ScriptedHeadless headless("N\nN\n\n\nN\n0\n", TimeOfDay{});
   {
     LineageFile lineage(folder / "lineage.csv");
     SessionOutputs outputs;
     outputs.lineage = &lineage;
-    ASSERT_EQ(RunSession(headless, outputs), 0);
+    ASSERT_EQ(RunSession(headless.Top(), outputs), 0);
   }
   EXPECT_EQ(ReadFile(folder / "lineage.csv"), kHeader);
 }

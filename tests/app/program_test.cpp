@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "version.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -68,7 +70,7 @@ TEST_F(ProgramTest, HelpVersionAndUsageErrors) {
   EXPECT_EQ(Run("--help"), 0);
   EXPECT_NE(Out().find("--headless"), std::string::npos);
   EXPECT_EQ(Run("--version"), 0);
-  EXPECT_EQ(Out(), "twiglings 1.3.0\n");
+  EXPECT_EQ(Out(), "twiglings " + std::string(twig::kVersion) + "\n");
   for (const char* bad :
        {"--bogus", "--clock 24:00:00.00", "--clock 12:00", "--keys", "--headless --keys {Nope}",
         "--keys a --keys-file b", "--headless --keys-file missing-file"}) {

@@ -11,11 +11,11 @@
 #include "app/session.hpp"
 #include "console/console.hpp"
 #include "console/draw_line.hpp"
-#include "platform/headless/headless_platform.hpp"
-#include "platform/key_script.hpp"
-#include "platform/pbm_file.hpp"
+#include "formats/key_script.hpp"
+#include "formats/pbm_file.hpp"
 #include "support/scratch_folder.hpp"
 #include "support/screen_keeper.hpp"
+#include "support/scripted_headless.hpp"
 
 namespace twig {
 namespace {
@@ -87,9 +87,8 @@ std::string ViewEveryOneKeys() {
 
 TEST(RenderCommandTest, DrawsTheBroodAndTheMagnifiedViewPixelForPixelAsTheDialogue) {
   ScratchFolder folder;
-  HeadlessPlatform headless(ParseKeyScript(ViewEveryOneKeys()), TimeOfDay{12, 0, 0, 0},
-                            std::nullopt);
-  ScreenKeeper dialogue(headless);
+  testing::ScriptedHeadless headless(ViewEveryOneKeys());
+  ScreenKeeper dialogue(headless.Top());
   ASSERT_EQ(RunSession(dialogue, {}), 0);
   const std::vector<Screen> broods = dialogue.Asking("Do you want to see any");
   const std::vector<Screen> magnified = dialogue.Asking("Press RETURN to continue");

@@ -8,17 +8,21 @@ namespace {
 using testing::ConsoleHarness;
 
 struct EditCase {
+  const char* name;
   const char* keys;
   const char* line;
 };
 
+// Failure messages and test lists show the keys, never the pointers' bytes.
+void PrintTo(const EditCase& edit, std::ostream* out) { *out << edit.keys; }
+
 // The line exactly as edited, before any answer rule looks at it.
 std::string Edit(std::string_view keys) {
-  HeadlessPlatform platform(ParseKeyScript(std::string(keys) + "\n"), std::nullopt, std::nullopt);
+  testing::ScriptedHeadless platform(std::string(keys) + "\n");
   Screen screen;
-  TextOutput output(screen, platform);
-  KeyInput input(platform, screen, output);
-  return LineEditor(screen, output, input, platform).ReadLine();
+  TextOutput output(screen, platform.Top());
+  KeyInput input(platform.Top(), screen, output);
+  return LineEditor(screen, output, input, platform.Top()).ReadLine();
 }
 
 class LineEditorKeysTest : public ::testing::TestWithParam<EditCase> {};
@@ -29,29 +33,37 @@ TEST_P(LineEditorKeysTest, EditsTheLineAsTheKeyTableSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, LineEditorKeysTest,
-    ::testing::Values(EditCase{"abc", "abc"}, EditCase{"abc{Left}{Left}X", "aXc"},  // overwrite
-                      EditCase{"abc{Left}{Left}{Ins}XY", "aXYbc"},                  // insert
-                      EditCase{"abc{Left}{Ins}{Left}X", "aXc"},         // arrows end insert mode
-                      EditCase{"abc{Left}{Ins}{Ctrl+J}X", "abX"},       // so does Ctrl+J
-                      EditCase{"abc{Left}{Ins}{Backspace}X", "aXc"},    // Backspace keeps it
-                      EditCase{"abcd{Left}{Left}{Ins}{Del}X", "abXd"},  // Del keeps it
-                      EditCase{"ab{Left}{Ins}{Tab}", "a       b"},      // Tab keeps it and inserts
-                      EditCase{"abc{Home}{Backspace}", "bc"},  // at the start: deletes forward
-                      EditCase{"abc{Backspace}", "ab"}, EditCase{"abc{End}{Del}", "abc"},
-                      EditCase{"abc{Home}{Del}", "bc"},
-                      EditCase{"ab{Right}c", "ab c"},  // Right at the end types a blank
-                      EditCase{"abc{Home}{Right}X", "aXc"},
-                      EditCase{"abc{Ctrl+K}X{Ctrl+N}Y", "XbcY"},  // Home and End by Ctrl letters
-                      EditCase{"abcdef{Left}{Left}{Left}{Ctrl+End}", "abc"},
-                      EditCase{"abcdef{Left}{Left}{Ctrl+E}", "abcd"}, EditCase{"abc{Esc}xy", "xy"},
-                      EditCase{"abc{Ctrl+U}", ""}, EditCase{"one two{Ctrl+Left}X", "one Xwo"},
-                      EditCase{"one two  {Ctrl+Left}{Ctrl+Left}X", "Xne two  "},
-                      EditCase{"one, two{Ctrl+B}{Ctrl+B}X", "Xne, two"},
-                      EditCase{"one, two{Home}{Ctrl+Right}X", "one, Xwo"},
-                      EditCase{"one{Home}{Ctrl+F}X", "oneX"}, EditCase{"abc{Tab}d", "abc     d"},
-                      EditCase{"{Tab}x", "        x"}, EditCase{"ab{Up}{Down}{Ctrl+A}{F5}c", "abc"},
-                      EditCase{"ab{Ctrl+H}", "a"}, EditCase{"ab{Ctrl+R}{Home}{Ctrl+R}X", "Xab"},
-                      EditCase{"ab{Ctrl+I}|", "ab      |"}));
+    ::testing::Values(
+        EditCase{"Typing", "abc", "abc"}, EditCase{"TypingOverwrites", "abc{Left}{Left}X", "aXc"},
+        EditCase{"InsInserts", "abc{Left}{Left}{Ins}XY", "aXYbc"},
+        EditCase{"ArrowsEndInsertMode", "abc{Left}{Ins}{Left}X", "aXc"},
+        EditCase{"CtrlJEndsInsertMode", "abc{Left}{Ins}{Ctrl+J}X", "abX"},
+        EditCase{"BackspaceKeepsInsertMode", "abc{Left}{Ins}{Backspace}X", "aXc"},
+        EditCase{"DelKeepsInsertMode", "abcd{Left}{Left}{Ins}{Del}X", "abXd"},
+        EditCase{"TabKeepsInsertModeAndInserts", "ab{Left}{Ins}{Tab}", "a       b"},
+        EditCase{"BackspaceAtTheStartDeletesForward", "abc{Home}{Backspace}", "bc"},
+        EditCase{"BackspaceAtTheEnd", "abc{Backspace}", "ab"},
+        EditCase{"DelAtTheEndDoesNothing", "abc{End}{Del}", "abc"},
+        EditCase{"DelAtTheStart", "abc{Home}{Del}", "bc"},
+        EditCase{"RightAtTheEndTypesABlank", "ab{Right}c", "ab c"},
+        EditCase{"RightMovesOver", "abc{Home}{Right}X", "aXc"},
+        EditCase{"CtrlKAndCtrlNAreHomeAndEnd", "abc{Ctrl+K}X{Ctrl+N}Y", "XbcY"},
+        EditCase{"CtrlEndErasesToTheEnd", "abcdef{Left}{Left}{Left}{Ctrl+End}", "abc"},
+        EditCase{"CtrlEErasesToTheEnd", "abcdef{Left}{Left}{Ctrl+E}", "abcd"},
+        EditCase{"EscErasesTheLine", "abc{Esc}xy", "xy"},
+        EditCase{"CtrlUErasesTheLine", "abc{Ctrl+U}", ""},
+        EditCase{"CtrlLeftGoesToTheWordStart", "one two{Ctrl+Left}X", "one Xwo"},
+        EditCase{"CtrlLeftSkipsTrailingBlanks", "one two  {Ctrl+Left}{Ctrl+Left}X", "Xne two  "},
+        EditCase{"CtrlBSkipsPunctuation", "one, two{Ctrl+B}{Ctrl+B}X", "Xne, two"},
+        EditCase{"CtrlRightGoesToTheNextWord", "one, two{Home}{Ctrl+Right}X", "one, Xwo"},
+        EditCase{"CtrlFAtTheLastWordGoesToTheEnd", "one{Home}{Ctrl+F}X", "oneX"},
+        EditCase{"TabGoesToTheNextStop", "abc{Tab}d", "abc     d"},
+        EditCase{"TabAtTheStart", "{Tab}x", "        x"},
+        EditCase{"KeysWithoutACharacterChangeNothing", "ab{Up}{Down}{Ctrl+A}{F5}c", "abc"},
+        EditCase{"CtrlHIsBackspace", "ab{Ctrl+H}", "a"},
+        EditCase{"CtrlRIsIns", "ab{Ctrl+R}{Home}{Ctrl+R}X", "Xab"},
+        EditCase{"CtrlIIsTab", "ab{Ctrl+I}|", "ab      |"}),
+    [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 TEST(LineEditorTest, PauseKeyWaitsForAKeyOtherThanInsAndDiscardsIt) {
   EXPECT_EQ(Edit("a{Ctrl+NumLock}{Ins}{Ctrl+NumLock}zb"), "ab");
@@ -62,13 +74,13 @@ TEST(LineEditorTest, PauseKeyWaitsForAKeyOtherThanInsAndDiscardsIt) {
 TEST(LineEditorTest, FullLineRefusesMoreCharactersWithTheBell) {
   ConsoleHarness harness(std::string(260, 'x') + "{Home}{Ins}y{Right}{End}{Right}{Tab}\n");
   EXPECT_EQ(harness.console.PromptLine(""), std::string(255, 'x'));
-  EXPECT_EQ(harness.platform.Bells(), 5 + 1 + 1 + 1);
+  EXPECT_EQ(harness.platform.headless.Bells(), 5 + 1 + 1 + 1);
 }
 
 TEST(LineEditorTest, BellForKeysWithoutACharacter) {
   ConsoleHarness harness("{Up}{Down}{Ctrl+A}{F1}\n");
   harness.console.PromptLine("");
-  EXPECT_EQ(harness.platform.Bells(), 3);
+  EXPECT_EQ(harness.platform.headless.Bells(), 3);
 }
 
 TEST(LineEditorTest, RedrawTouchesOnlyTheCellsOfTheLine) {

@@ -6,11 +6,18 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fixed_clock.hpp"
+#include "platform/null_platform.hpp"
 #include "platform/recording_platform.hpp"
 #include "platform/replaying_platform.hpp"
+#include "platform/scripted_keys.hpp"
+#include "platform/tracing.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace twig {
 namespace {
+
+using testing::ScratchFolder;
 
 constexpr TimeOfDay kOwnClock{7, 0, 0, 0};
 constexpr TimeOfDay kNoon{12, 0, 0, 0};
@@ -18,7 +25,7 @@ constexpr TimeOfDay kEvening{18, 30, 15, 5};
 constexpr TimeOfDay kLate{23, 59, 59, 99};
 
 // Keys from a list, a clock from a list, and a break key noticed between statements on request.
-class FakePlatform final : public Platform {
+class FakePlatform final : public NullPlatform {
  public:
   std::vector<Key> keys;
   std::vector<TimeOfDay> clock = {kOwnClock};
@@ -46,11 +53,6 @@ class FakePlatform final : public Platform {
     RequestAttention(false);
     return std::exchange(noticed, std::nullopt);
   }
-  void DiscardTypeAhead() override {}
-  void SoundBell() override {}
-  void Pause(std::chrono::milliseconds /*duration*/) override {}
-  void PrinterWrite(std::uint8_t /*byte*/) override {}
-  void Snapshot(const Screen& /*screen*/, Checkpoint /*checkpoint*/) override {}
 
  private:
   std::size_t next_key_ = 0;
@@ -125,6 +127,52 @@ TEST(ReplayingPlatformTest, GivesEachReadingTheSettingOfItsPlaceAmongTheKeys) {
       }
     }
     EXPECT_EQ(readings, c.readings) << c.name;
+  }
+}
+
+TEST(ScriptedKeysTest, TypesTheScriptFirstThenTheInnerKeyboardAndKeepsItThroughADiscard) {
+  FakePlatform inner;
+  inner.keys = {{KeyCode::Character, 'k'}};
+  ScriptedKeys scripted(inner, {{KeyCode::Character, 's'}, {KeyCode::CtrlBreak}});
+  EXPECT_EQ(scripted.WaitForKey(kScreen).value, 's');
+  scripted.DiscardTypeAhead();
+  EXPECT_EQ(scripted.WaitForKey(kScreen).code, KeyCode::CtrlBreak);
+  EXPECT_EQ(scripted.WaitForKey(kScreen).value, 'k');
+  EXPECT_THROW(scripted.WaitForKey(kScreen), SessionEnd);
+  inner.Notice({KeyCode::CtrlNumLock});
+  EXPECT_TRUE(scripted.NeedsAttention());
+}
+
+TEST(FixedClockTest, EveryReadingIsTheFixedTime) {
+  FakePlatform inner;
+  FixedClock clock(inner, kLate);
+  EXPECT_EQ(clock.ReadClock(), kLate);
+  EXPECT_EQ(clock.ReadClock(), kLate);
+}
+
+// A session that ends because the window closed leaves no extra picture; one whose keys ran out
+// ends with the screen that waited.
+class EndingPlatform final : public NullPlatform {
+ public:
+  explicit EndingPlatform(SessionEnd::Reason reason) : reason_(reason) {}
+  Key WaitForKey(const Screen& /*screen*/) override { throw SessionEnd(reason_); }
+
+ private:
+  SessionEnd::Reason reason_;
+};
+
+TEST(TracingTest, WritesEverySnapshotAndTheScreenThatWaitedWhenTheKeysRanOut) {
+  const std::pair<SessionEnd::Reason, int> cases[] = {{SessionEnd::Reason::KeysExhausted, 3},
+                                                      {SessionEnd::Reason::WindowClosed, 2}};
+  for (const auto& [reason, pictures] : cases) {
+    ScratchFolder folder;
+    EndingPlatform inner(reason);
+    Tracing tracing(inner, TraceWriter(folder.Path()));
+    tracing.Snapshot(kScreen);
+    tracing.Snapshot(kScreen);
+    EXPECT_THROW(tracing.WaitForKey(kScreen), SessionEnd);
+    const auto written = std::distance(std::filesystem::directory_iterator(folder.Path()), {});
+    EXPECT_EQ(written, pictures) << pictures;
   }
 }
 

@@ -4,16 +4,14 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "platform/headless/headless_platform.hpp"
-#include "platform/key_script.hpp"
 #include "support/row_text.hpp"
+#include "support/scripted_headless.hpp"
 
 namespace twig::testing {
 
 // A console on a headless platform typing the given key script, with the clock at noon.
 struct ConsoleHarness {
-  explicit ConsoleHarness(std::string_view keys = "")
-      : platform(ParseKeyScript(keys), TimeOfDay{12, 0, 0, 0}, std::nullopt), console(platform) {}
+  explicit ConsoleHarness(std::string_view keys = "") : platform(keys), console(platform.Top()) {}
 
   const Screen& GetScreen() const { return console.GetScreen(); }
 
@@ -25,7 +23,7 @@ struct ConsoleHarness {
 
   CursorPlace Cursor() const { return GetScreen().Cursor(); }
 
-  HeadlessPlatform platform;
+  ScriptedHeadless platform;
   Console console;
 };
 

@@ -14,9 +14,9 @@ class ScreenKeeper final : public PlatformDecorator {
  public:
   using PlatformDecorator::PlatformDecorator;
 
-  void Snapshot(const Screen& screen, Checkpoint checkpoint) override {
+  void Snapshot(const Screen& screen) override {
     screens_.push_back(screen);
-    PlatformDecorator::Snapshot(screen, checkpoint);
+    PlatformDecorator::Snapshot(screen);
   }
 
   // The kept screens whose text row 1 starts with the prompt.

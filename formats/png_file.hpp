@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+#include "formats/screen_image.hpp"
+
+namespace twig {
+
+struct PngOptions {
+  int scale_x = 1;  // each pixel repeated this many times across
+  int scale_y = 1;  // and this many times down
+  // Records in the file (pHYs) that a pixel of the original display is 2.4 times taller than
+  // wide, so that a viewer that honours it shows the picture in its true proportions.
+  bool physical_aspect = true;
+};
+
+// 1280 × 1000: close enough to square pixels that no pHYs is needed, for viewers that ignore it.
+PngOptions AspectCorrected();
+
+// An 8-bit grey PNG. Throws std::runtime_error naming the file when it cannot be written; no
+// partial file is left behind.
+void WritePng(const std::filesystem::path& path, const ScreenImage& image,
+              const PngOptions& options);
+
+}  // namespace twig

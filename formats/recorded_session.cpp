@@ -1,0 +1,91 @@
+#include "formats/recorded_session.hpp"
+
+#include <algorithm>
+
+#include "formats/key_script.hpp"
+#include "formats/time_of_day_text.hpp"
+
+namespace twig {
+
+namespace {
+
+constexpr std::string_view kDirectiveStart = "{Clock=";
+
+// No byte of a multi-byte UTF-8 character is an ASCII brace, so the text can be searched bytewise.
+std::size_t CharactersBefore(std::string_view utf8, std::size_t bytes) {
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.begin() + static_cast<std::ptrdiff_t>(bytes),
+                    [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+}
+
+class RecordedSessionParser {
+ public:
+  explicit RecordedSessionParser(std::string_view text) : text_(text) {}
+
+  RecordedSession Parse() {
+    std::size_t at = 0;
+    while (at < text_.size()) {
+      if (text_.substr(at, 2) == "{{") {
+        at += 2;
+      } else if (text_.substr(at).starts_with(kDirectiveStart)) {
+        AddKeys(at);
+        at = AddClockSetting(at);
+      } else {
+        ++at;
+      }
+    }
+    AddKeys(at);
+    return std::move(session_);
+  }
+
+ private:
+  // The keys from the end of the last directive up to `end`.
+  void AddKeys(std::size_t end) {
+    try {
+      const std::vector<Key> keys = ParseKeyScript(text_.substr(keys_start_, end - keys_start_));
+      session_.keys.insert(session_.keys.end(), keys.begin(), keys.end());
+    } catch (const KeyScriptError& error) {
+      throw KeyScriptError(ProblemOf(error), CharactersBefore(text_, keys_start_) + error.Offset());
+    }
+  }
+
+  // Returns where the keys after the directive start.
+  std::size_t AddClockSetting(std::size_t at) {
+    const std::size_t time_start = at + kDirectiveStart.size();
+    const std::size_t close = text_.find('}', time_start);
+    const auto time = close == std::string_view::npos
+                          ? std::nullopt
+                          : ParseTimeOfDay(text_.substr(time_start, close - time_start));
+    if (!time) {
+      throw KeyScriptError("invalid clock directive (expected {Clock=HH:MM:SS.CC})",
+                           CharactersBefore(text_, at));
+    }
+    session_.clock_settings.push_back({session_.keys.size(), *time});
+    keys_start_ = close + 1;
+    return keys_start_;
+  }
+
+  // The error's own text names its offset within the piece parsed; the piece's offset within the
+  // whole text replaces it.
+  static std::string ProblemOf(const KeyScriptError& error) {
+    const std::string what = error.what();
+    const std::string where = " at character offset " + std::to_string(error.Offset());
+    return what.ends_with(where) ? what.substr(0, what.size() - where.size()) : what;
+  }
+
+  std::string_view text_;
+  std::size_t keys_start_ = 0;
+  RecordedSession session_;
+};
+
+}  // namespace
+
+std::string ClockDirective(const TimeOfDay& time) {
+  return std::string(kDirectiveStart) + FormatTimeOfDay(time) + "}";
+}
+
+RecordedSession ParseRecordedSession(std::string_view utf8) {
+  return RecordedSessionParser(utf8).Parse();
+}
+
+}  // namespace twig
