@@ -74,7 +74,7 @@ GeneSet ParseGeneSet(std::string_view text) {
 }
 
 std::vector<GeneSet> ReadGeneSetsFile(const std::filesystem::path& path) {
-  std::istringstream file(ReadInputFile(path, "genes file", kMostGenesFileBytes));
+  std::istringstream file(InputFile(path, "genes file").ReadWhole(kMostGenesFileBytes));
   std::vector<GeneSet> sets;
   std::string line;
   for (int number = 1; std::getline(file, line); ++number) {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "app/command_line.hpp"
 
@@ -13,63 +14,53 @@ namespace twig {
 
 namespace {
 
-class InputDescriptor {
- public:
-  explicit InputDescriptor(const std::filesystem::path& path)
-      : descriptor_(path == "-" ? 0 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC)),
-        owned_(path != "-") {}
-  InputDescriptor(const InputDescriptor&) = delete;
-  InputDescriptor& operator=(const InputDescriptor&) = delete;
-  ~InputDescriptor() {
-    if (owned_ && descriptor_ >= 0) {
-      ::close(descriptor_);
-    }
-  }
-  int Get() const { return descriptor_; }
-
- private:
-  int descriptor_;
-  bool owned_;
-};
-
-std::string Named(const std::filesystem::path& path, std::string_view what) {
-  return path == "-" ? "standard input" : std::string(what) + " '" + path.string() + "'";
-}
-
-[[noreturn]] void RefuseInput(const std::filesystem::path& path, std::string_view what,
-                              int error_number) {
-  throw UsageError("cannot read " + Named(path, what) + ": " + std::strerror(error_number));
-}
+constexpr std::size_t kReadBytes = std::size_t{1} << 16;
 
 }  // namespace
 
-std::string ReadInputFile(const std::filesystem::path& path, std::string_view what,
-                          std::size_t most_bytes) {
-  const InputDescriptor input(path);
+InputFile::InputFile(const std::filesystem::path& path, std::string_view what)
+    : name_(path == "-" ? "standard input" : std::string(what) + " '" + path.string() + "'"),
+      descriptor_(path == "-" ? 0 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC)),
+      owned_(path != "-") {
   struct stat status {};
-  if (input.Get() < 0 || ::fstat(input.Get(), &status) != 0) {
-    RefuseInput(path, what, errno);
+  if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0) {
+    throw UsageError("cannot read " + name_ + ": " + std::strerror(errno));
   }
   if (S_ISDIR(status.st_mode)) {
-    throw UsageError(Named(path, what) + " is a directory");
+    throw UsageError(name_ + " is a directory");
   }
+  stream_ = S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode) || ::isatty(descriptor_) == 1;
+}
+
+InputFile::InputFile(InputFile&& other) noexcept
+    : name_(std::move(other.name_)),
+      descriptor_(std::exchange(other.descriptor_, -1)),
+      owned_(other.owned_),
+      stream_(other.stream_) {}
+
+InputFile::~InputFile() {
+  if (owned_ && descriptor_ >= 0) {
+    ::close(descriptor_);
+  }
+}
+
+std::string InputFile::ReadWhole(std::size_t most_bytes) const {
   std::string text;
-  char buffer[1 << 16];
+  std::string buffer(kReadBytes, '\0');
   for (;;) {
-    const ssize_t got = ::read(input.Get(), buffer, sizeof buffer);
+    const ssize_t got = ::read(descriptor_, buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) {
       continue;
     }
     if (got < 0) {
-      RefuseInput(path, what, errno);
+      throw UsageError("cannot read " + name_ + ": " + std::strerror(errno));
     }
     if (got == 0) {
       return text;
     }
-    text.append(buffer, static_cast<std::size_t>(got));
+    text.append(buffer, 0, static_cast<std::size_t>(got));
     if (text.size() > most_bytes) {
-      throw UsageError(Named(path, what) + " holds more than " + std::to_string(most_bytes >> 20) +
-                       " MiB");
+      throw UsageError(name_ + " holds more than " + std::to_string(most_bytes >> 20) + " MiB");
     }
   }
 }

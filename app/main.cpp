@@ -15,6 +15,7 @@
 #include "app/render_command.hpp"
 #include "app/session.hpp"
 #include "app/session_platform.hpp"
+#include "formats/key_script.hpp"
 #include "formats/png_file.hpp"
 #include "formats/screen_image.hpp"
 #include "formats/write_error.hpp"
@@ -42,7 +43,7 @@ void CheckOutputs(const twig::CommandLine& line, bool keys_from_standard_input) 
 }
 
 int Run(const twig::CommandLine& line) {
-  twig::RecordedSession script = twig::LoadScript(line);
+  twig::Script script = twig::LoadScript(line);
   CheckOutputs(line, line.headless && !line.keys && !line.keys_file);
   twig::SessionPlatform platform(line, std::move(script));
   std::optional<twig::LineageFile> lineage;
@@ -84,6 +85,10 @@ int main(int argc, char** argv) {
     return RunCommand(arguments);
   } catch (const twig::UsageError& error) {
     std::fprintf(stderr, "twiglings: %s\n", error.what());
+    return twig::kUsageError;
+  } catch (const twig::KeyScriptError& error) {
+    // Keys read from a stream as the run goes.
+    std::fprintf(stderr, "twiglings: bad key script: %s\n", error.what());
     return twig::kUsageError;
   } catch (const twig::WriteError& error) {
     std::fprintf(stderr, "twiglings: %s\n", error.what());

@@ -24,7 +24,7 @@ std::unique_ptr<Platform> OpenWindow(const CommandLine& /*line*/) {
 
 }  // namespace
 
-SessionPlatform::SessionPlatform(const CommandLine& line, RecordedSession script)
+SessionPlatform::SessionPlatform(const CommandLine& line, Script script)
     : base_(line.headless ? std::make_unique<HeadlessPlatform>() : OpenWindow(line)),
       top_(base_.get()) {
   std::optional<TraceWriter> trace;
@@ -34,13 +34,20 @@ SessionPlatform::SessionPlatform(const CommandLine& line, RecordedSession script
   if (line.record) {
     record_file_.emplace(*line.record, OutputFile::Start::Empty, "record file");
   }
-  Wrap(scripted_keys_, std::move(script.keys));
+  if (script.stream) {
+    key_stream_.emplace(std::move(*script.stream));
+    Wrap(streamed_keys_, key_stream_->Descriptor(),
+         [this](const ClockSetting& setting) { replaying_->AddSetting(setting); });
+  } else {
+    Wrap(scripted_keys_, std::move(script.session.keys));
+  }
   if (line.clock) {
     Wrap(fixed_clock_, *line.clock);
   }
-  if (!script.clock_settings.empty()) {
-    Wrap(replaying_, std::move(script.clock_settings));
+  if (key_stream_ || !script.session.clock_settings.empty()) {
+    Wrap(replaying_, std::move(script.session.clock_settings));
   }
+  Wrap(stopping_);
   if (record_file_) {
     Wrap(recording_, [this](std::string_view piece) { record_file_->Write(piece); });
   }

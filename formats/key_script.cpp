@@ -210,7 +210,14 @@ std::string FormatCharacter(std::uint8_t byte) {
 
 KeyScriptError::KeyScriptError(const std::string& problem, std::size_t offset)
     : std::runtime_error(problem + " at character offset " + std::to_string(offset)),
+      problem_(problem),
       offset_(offset) {}
+
+std::size_t CharacterCount(std::string_view utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  }));
+}
 
 std::vector<Key> ParseKeyScript(std::string_view utf8) { return KeyScriptParser(utf8).Parse(); }
 
