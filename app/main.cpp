@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "formats/png_file.hpp"
 #include "formats/screen_image.hpp"
 #include "formats/write_error.hpp"
+#include "platform/standard_output.hpp"
 #include "version.hpp"
 
 namespace {
@@ -67,20 +70,17 @@ int RunCommand(std::span<const std::string_view> arguments) {
   }
   const twig::CommandLine line = twig::ParseCommandLine(arguments);
   if (line.help) {
-    std::fputs(twig::HelpText().c_str(), stdout);
+    twig::WriteStandardOutput(twig::HelpText(), false);
     return twig::kNormalEnd;
   }
   if (line.version) {
-    std::printf("twiglings %.*s\n", static_cast<int>(twig::kVersion.size()), twig::kVersion.data());
+    twig::WriteStandardOutput("twiglings " + std::string(twig::kVersion) + "\n", false);
     return twig::kNormalEnd;
   }
   return Run(line);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+int RunCaught(std::span<const std::string_view> arguments) {
   try {
     return RunCommand(arguments);
   } catch (const twig::UsageError& error) {
@@ -102,4 +102,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "twiglings: %s\n", error.what());
     return twig::kUsageError;
   }
+}
+
+// Standard output is checked last, as a write that failed during the run let the run go on. It
+// turns an ordinary end (normal, or the keys ran out) into the write-error status.
+int WithStandardOutputChecked(int status) {
+  const int error = twig::StandardOutputError();
+  if (error == 0) {
+    return status;
+  }
+  std::fprintf(stderr, "twiglings: cannot write standard output: %s\n", std::strerror(error));
+  return status == twig::kNormalEnd || status == twig::kKeysExhausted ? twig::kWriteError : status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  twig::ReserveStandardDescriptors();
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  return WithStandardOutputChecked(RunCaught(arguments));
 }

@@ -15,6 +15,7 @@
 #include "formats/png_file.hpp"
 #include "formats/svg_file.hpp"
 #include "platform/headless/headless_platform.hpp"
+#include "platform/standard_output.hpp"
 
 namespace twig {
 
@@ -84,7 +85,7 @@ std::string MagnificationText(Single magnification) {
 int RunRenderCommand(std::span<const std::string_view> arguments) {
   const RenderArguments parsed = ParseRenderArguments(arguments);
   if (parsed.help) {
-    std::fputs(RenderHelpText().c_str(), stdout);
+    WriteStandardOutput(RenderHelpText(), false);
     return kNormalEnd;
   }
   const GeneTable genes = TableOf(parsed.gene_sets);
