@@ -9,6 +9,7 @@
 
 #include "console/code_page_437.hpp"
 #include "console/utf8.hpp"
+#include "formats/quoted_input.hpp"
 
 namespace twig {
 
@@ -164,7 +165,8 @@ class KeyScriptParser {
     const auto found = std::find_if(named.begin(), named.end(),
                                     [&](const NamedKey& key) { return key.name == name; });
     if (found == named.end()) {
-      throw KeyScriptError("unknown key name {" + std::string(name) + "}", offset_);
+      throw KeyScriptError("unknown key name " + ShownInput("{" + std::string(name) + "}"),
+                           offset_);
     }
     keys_.push_back(found->key);
     // A known name is ASCII, so its bytes are its characters.

@@ -28,6 +28,12 @@ TEST(BoundedInputsTest, FoldersAndEndlessFilesAreRefusedWithOneLine) {
            {"render --genes-file /dev/zero -o x.png",
             "genes file '/dev/zero' holds more than 1 MiB"},
            {"render --genes-file dir -o x.png", "genes file 'dir' is a directory"},
+           // Bad input is quoted short and escaped.
+           {"render --genes \"$(printf '1,2,3\\t')$(printf '%070d' 0)\" -o x.png",
+            "bad genes '1,2,3\\t" + std::string(54, '0') + "'...: 3 values, expected 8 or 9"},
+           {"--headless --keys \"{$(printf '%070d' 0)}\"", "bad key script: unknown key name {" +
+                                                               std::string(59, '0') +
+                                                               "... at character offset 0"},
        }) {
     EXPECT_EQ(RunInFolder(folder, "\"$T\" " + refused.arguments + " </dev/null 2>stderr"), 2)
         << refused.arguments;
