@@ -89,7 +89,8 @@ Key notation: every character types itself; a newline is Enter; {Name} is a name
   what the following readings of the clock return.
 
 Exit status: 0 normal end, 1 after a failure report (*Break* included), 2 usage error,
-3 the scripted keys ran out while a key was awaited (headless).
+3 the scripted keys ran out while a key was awaited (headless), 4 an output could not be
+written during the run, 130 or 143 ended by SIGINT or SIGTERM.
 )";
 }
 
