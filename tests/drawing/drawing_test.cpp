@@ -2,21 +2,21 @@
 
 #include <vector>
 
-#include "console/draw_line.hpp"
 #include "drawing/branch_end.hpp"
 #include "drawing/draw_brood.hpp"
 #include "drawing/magnification_fits.hpp"
 #include "drawing/show_magnified.hpp"
 #include "support/console_harness.hpp"
+#include "support/line_picture.hpp"
 
 namespace twig {
 namespace {
 
 using testing::ConsoleHarness;
-
-struct Line {
-  int x1, y1, x2, y2;
-};
+using testing::ExpectSamePixels;
+using testing::kDefaultBiomorphLines;
+using testing::Line;
+using testing::LinePicture;
 
 GeneTable GenesInRow(int row, const std::array<int, 8>& values) {
   GeneTable genes;
@@ -24,24 +24,6 @@ GeneTable GenesInRow(int row, const std::array<int, 8>& values) {
     genes.Set(row, gene, values[static_cast<std::size_t>(gene - 1)]);
   }
   return genes;
-}
-
-// The same lines drawn one by one on a blank graphics screen.
-Screen Expected(const std::vector<Line>& lines) {
-  Screen screen;
-  screen.SetMode(ScreenMode::Graphics);
-  for (const Line& line : lines) {
-    DrawLine(screen, line.x1, line.y1, line.x2, line.y2);
-  }
-  return screen;
-}
-
-void ExpectSamePixels(const Screen& actual, const Screen& expected) {
-  for (int y = 0; y < Screen::kHeight; ++y) {
-    for (int x = 0; x < Screen::kWidth; ++x) {
-      ASSERT_EQ(actual.Pixel(x, y), expected.Pixel(x, y)) << "at " << x << "," << y;
-    }
-  }
 }
 
 TEST(BranchEndTest, AnglesAreTableUnitsOverTheDivisorTakenAsRadians) {
@@ -73,21 +55,7 @@ TEST(DrawBroodTest, DefaultBiomorphIsItsFifteenLines) {
   harness.console.EnterGraphicsMode();
   BranchTable table;
   DrawBrood(harness.console, table, GenesInRow(1, {6, 2, 8, 1, 2, 135, 90, 10}), 1);
-  ExpectSamePixels(harness.GetScreen(), Expected({{50, 85, 50, 75},
-                                                  {50, 75, 46, 67},
-                                                  {50, 75, 54, 67},
-                                                  {46, 67, 42, 59},
-                                                  {54, 67, 58, 59},
-                                                  {46, 67, 53, 73},
-                                                  {54, 67, 47, 73},
-                                                  {42, 59, 38, 51},
-                                                  {58, 59, 62, 51},
-                                                  {42, 59, 49, 65},
-                                                  {58, 59, 51, 65},
-                                                  {53, 73, 49, 65},
-                                                  {47, 73, 51, 65},
-                                                  {53, 73, 60, 79},
-                                                  {47, 73, 40, 79}}));
+  ExpectSamePixels(harness.GetScreen(), LinePicture(kDefaultBiomorphLines));
 }
 
 TEST(DrawBroodTest, NoLevelsBelowOneIterationAndTheDeepestTreeFillsTheTable) {
@@ -96,7 +64,7 @@ TEST(DrawBroodTest, NoLevelsBelowOneIterationAndTheDeepestTreeFillsTheTable) {
   BranchTable table;
   DrawBrood(harness.console, table, GenesInRow(1, {1, -3, 8, 1, 3, 135, 90, 10}), 1);
   ExpectSamePixels(harness.GetScreen(),
-                   Expected({{50, 85, 50, 75}, {50, 75, 46, 68}, {50, 75, 54, 68}}));
+                   LinePicture({{50, 85, 50, 75}, {50, 75, 46, 68}, {50, 75, 54, 68}}));
 
   GeneTable deep;
   for (int individual = 1; individual <= 16; ++individual) {
@@ -138,7 +106,7 @@ TEST(DrawBroodTest, EveryLineIsHandedOnAndRepeatedLinesChangeNoPixel) {
       expected += 1 + 2 * ((std::size_t{2} << levels) - 1);
     }
     ASSERT_EQ(lines.size(), expected);
-    ExpectSamePixels(harness.GetScreen(), Expected(lines));
+    ExpectSamePixels(harness.GetScreen(), LinePicture(lines));
   }
 }
 
@@ -207,7 +175,7 @@ TEST(ShowMagnifiedTest, ScaledLengthsRoundOnceAndHalvesGoToEven) {
     DrawMagnified(harness.console, table, GenesInRow(1, c.genes), 1, c.m);
     EXPECT_EQ(table.Get(2, BranchColumn::Y).Value(), c.first_branch.y1);
     EXPECT_EQ(BranchEnd(table, 2).y.Value(), c.first_branch.y2) << c.m;
-    ExpectSamePixels(harness.GetScreen(), Expected({c.stem, c.first_branch, c.first_branch}));
+    ExpectSamePixels(harness.GetScreen(), LinePicture({c.stem, c.first_branch, c.first_branch}));
   }
 }
 
