@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <string>
-#include <vector>
 
 #include "formats/write_error.hpp"
 
@@ -34,10 +35,14 @@ std::filesystem::path FinalTarget(const std::filesystem::path& path, std::string
   throw CannotWrite(what, path, ELOOP);
 }
 
-mode_t CreationMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+constexpr int kMostNameAttempts = 100;
+
+// Unique within the process by the count, and between processes by the id and the time.
+std::string FreshName() {
+  static std::atomic<unsigned> count{0};
+  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  return ".twiglings-" + std::to_string(::getpid()) + "-" + std::to_string(++count) + "-" +
+         std::to_string(now % 1000000);
 }
 
 void WriteInPlace(const std::filesystem::path& target, std::string_view contents,
@@ -73,15 +78,19 @@ int WriteAll(int descriptor, std::string_view contents) {
 
 FreshFile::FreshFile(const std::filesystem::path& folder, std::string_view what,
                      const std::filesystem::path& shown) {
-  const std::filesystem::path pattern =
-      (folder.empty() ? std::filesystem::path(".") : folder) / ".twiglings-XXXXXX";
-  std::vector<char> name(pattern.native().begin(), pattern.native().end());
-  name.push_back('\0');
-  descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
+  const std::filesystem::path base = folder.empty() ? std::filesystem::path(".") : folder;
+  // An exclusive create never opens what is already there, a planted link included; the mode
+  // 0666 lets the umask decide, as for any new file.
+  for (int attempt = 0; attempt < kMostNameAttempts; ++attempt) {
+    path_ = base / FreshName();
+    descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor_ >= 0 || errno != EEXIST) {
+      break;
+    }
+  }
   if (descriptor_ < 0) {
     throw CannotWrite(what, shown, errno);
   }
-  path_ = name.data();
 }
 
 FreshFile::~FreshFile() {
@@ -118,8 +127,7 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view contents
     return;
   }
   FreshFile fresh(target.parent_path(), what, path);
-  const mode_t mode = exists ? existing.st_mode & 07777 : CreationMode();
-  if (::fchmod(fresh.Descriptor(), mode) != 0) {
+  if (exists && ::fchmod(fresh.Descriptor(), existing.st_mode & 07777) != 0) {
     throw CannotWrite(what, path, errno);
   }
   if (const int error = WriteAll(fresh.Descriptor(), contents); error != 0) {

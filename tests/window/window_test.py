@@ -4,7 +4,8 @@
 At every stop of a short session the window must show, after scaling back, exactly the headless
 program's screenshot of the same keys with the input cursor on top; F12 must save that screenshot
 and change nothing; at one prompt the program must sit idle; the empty answer at the parent
-prompt must close the window with exit status 0, and SIGTERM must end a session cleanly. Without
+prompt must close the window with exit status 0, and SIGTERM must end a session cleanly with
+status 143. Without
 a display the program must say so in one line. Exits 77 (skipped) when Xvfb, xdotool or xwd are
 missing.
 
@@ -319,9 +320,9 @@ def run_terminated_session(twiglings, env, folder):
         program.kill()
         program.wait()
         raise Failure("SIGTERM did not end the session within 10 s")
-    if program.returncode != 0 or err:
+    if program.returncode != 128 + signal.SIGTERM or err:
         raise Failure(f"after SIGTERM: exit status {program.returncode}, stderr {err!r}")
-    print("ok: SIGTERM ended the session cleanly, exit status 0")
+    print("ok: SIGTERM ended the session cleanly, exit status 143")
 
 
 def check_no_display(twiglings, env, case):
