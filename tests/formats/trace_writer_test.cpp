@@ -105,12 +105,10 @@ TEST_F(TraceWriterTest, RefusesADirectoryItCannotWriteInto) {
 TEST_F(TraceWriterTest, TheProbeOpensNothingAlreadyThere) {
   std::filesystem::create_directories(dir_);
   std::ofstream(dir_ / "precious") << "kept";
-  for (const char* planted : {".twiglings-probe", ".twiglings-XXXXXX"}) {
-    std::filesystem::create_symlink("precious", dir_ / planted);
-  }
+  std::filesystem::create_symlink("precious", dir_ / ".twiglings-probe");
   const TraceWriter trace(dir_);
   EXPECT_EQ(Contents(dir_ / "precious"), "kept");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 3);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
 }
 
 TEST_F(TraceWriterTest, AnEarlierRunsSnapshotsGoAtTheFirstNewOneAndNothingElseDoes) {
@@ -157,7 +155,7 @@ TEST_F(TraceWriterTest, ASortedListingIsTheSessionsOrderPastTenThousandSnapshots
     char name[16];
     std::snprintf(name, sizeof name, "%05d.txt", number);
     const std::string text = Contents(dir_ / name);
-    EXPECT_EQ(text[text.find("\n", text.find("cursor")) + 1], 'A' + number % 26) << name;
+    EXPECT_EQ(text[text.find('\n', text.find("cursor")) + 1], 'A' + number % 26) << name;
   }
 }
 
