@@ -103,6 +103,15 @@ TEST_F(SafeOutputsTest, AFullRecordEndsAtAWholeKeyWithItsOwnStatusAndStillReplay
   EXPECT_EQ(Run("--headless --keys-file r.keys"), 3);
 }
 
+TEST_F(SafeOutputsTest, AFullDiskDuringATraceLeavesNoPartialSnapshot) {
+  const int status = RunInFolder(folder_,
+                                 "bash -c 'trap \"\" XFSZ; ulimit -f 1; exec \"$0\" --headless "
+                                 "--keys n --trace t' \"$T\" >stdout 2>stderr");
+  EXPECT_EQ(status, 4);
+  EXPECT_EQ(Err(), "twiglings: cannot write trace file 't/0001.txt': File too large\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "t"), {}), 0);
+}
+
 TEST_F(SafeOutputsTest, LineageAndRecordGoThroughPipesAndFifos) {
   EXPECT_EQ(RunInFolder(
                 folder_,
