@@ -55,12 +55,18 @@ TEST(KeysAsTheyComeTest, ARecordingThroughAPipeReplaysItsClock) {
 
 TEST(KeysAsTheyComeTest, AnEndlessStreamRunsInBoundedMemory) {
   ScratchFolder folder;
-  // Reading all of standard input first would exhaust the 200 MB long before the second.
+  // The peak resident size after a second of "y" and Enter, about a million keys a second;
+  // reading all of standard input first would reach hundreds of megabytes.
   EXPECT_EQ(RunInFolder(folder,
-                        "yes | (ulimit -v 200000; timeout 1 \"$T\" --headless >/dev/null "
-                        "2>stderr)"),
-            124);
+                        "mkfifo keys; yes >keys & feeder=$!; "
+                        "\"$T\" --headless <keys >/dev/null 2>stderr & program=$!; "
+                        "sleep 1; grep VmHWM /proc/$program/status >peak; kill $program; "
+                        "sleep 0.5; kill -9 $program $feeder 2>/dev/null; wait $program"),
+            143);
   EXPECT_EQ(ReadFile(folder / "stderr"), "");
+  const std::string peak = ReadFile(folder / "peak");
+  ASSERT_TRUE(peak.starts_with("VmHWM:")) << peak;
+  EXPECT_LT(std::stol(peak.substr(6)), 100000) << peak;  // kB
 }
 
 TEST(KeysAsTheyComeTest, ABadKeyInAStreamEndsTheRunWithAUsageError) {
