@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -8,6 +9,10 @@
 #include <string_view>
 
 #include "console/time_of_day.hpp"
+
+namespace CLI {
+class App;
+}
 
 namespace twig {
 
@@ -30,7 +35,13 @@ struct CommandLine {
   bool aspect_corrected = false;
   std::optional<std::filesystem::path> record;   // --record FILE: the keys and clock readings
   std::optional<std::filesystem::path> lineage;  // --lineage FILE.csv: the chosen parents
+  std::optional<std::filesystem::path> resume;   // --resume FILE: a record to go back into
+  int at_generation = 0;                         // --at-generation N: where in it, from 1
 };
+
+// The program's own options, declared once: the parser, --help, the manual page and the usage page
+// all read this. Each value goes into `line` as it is read.
+std::unique_ptr<CLI::App> DeclareProgram(CommandLine& line);
 
 // The arguments after the program name.
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
@@ -38,6 +49,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 // "HH:MM:SS.CC", each field two digits and in range.
 TimeOfDay ParseClock(std::string_view text);
 
+// The program's options and its subcommands.
 std::string HelpText();
 
 }  // namespace twig

@@ -45,4 +45,9 @@ Script LoadScript(const CommandLine& line) {
   return {ParsedUpToTheCut(file, file.ReadWhole(kMostKeysFileBytes)), std::nullopt};
 }
 
+RecordedSession LoadRecording(const std::filesystem::path& path) {
+  const InputFile file(path, "keys file");
+  return ParsedUpToTheCut(file, file.ReadWhole(kMostKeysFileBytes));
+}
+
 }  // namespace twig

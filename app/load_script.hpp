@@ -22,4 +22,8 @@ struct Script {
 // with one line on stderr saying where it stopped.
 Script LoadScript(const CommandLine& line);
 
+// A recorded session read whole, from a file or a stream ("-" is standard input), for the tools
+// that need all of it before they start; cut off as LoadScript says. Throws UsageError.
+RecordedSession LoadRecording(const std::filesystem::path& path);
+
 }  // namespace twig

@@ -10,11 +10,13 @@
 
 #include "app/command_line.hpp"
 #include "app/exit_status.hpp"
+#include "app/history_command.hpp"
 #include "app/lineage_file.hpp"
 #include "app/load_script.hpp"
 #include "app/output_file.hpp"
 #include "app/output_is_input.hpp"
 #include "app/render_command.hpp"
+#include "app/resume_prefix.hpp"
 #include "app/session.hpp"
 #include "app/session_platform.hpp"
 #include "formats/key_script.hpp"
@@ -47,8 +49,14 @@ void CheckOutputs(const twig::CommandLine& line, bool keys_from_standard_input) 
 
 int Run(const twig::CommandLine& line) {
   twig::Script script = twig::LoadScript(line);
+  // A record to resume is read before any output is opened, so that a generation it does not hold
+  // leaves nothing behind, and so that it may be the record written.
+  std::optional<twig::RecordedSession> resumed;
+  if (line.resume) {
+    resumed = twig::ResumePrefix(*line.resume, line.at_generation);
+  }
   CheckOutputs(line, line.headless && !line.keys && !line.keys_file);
-  twig::SessionPlatform platform(line, std::move(script));
+  twig::SessionPlatform platform(line, std::move(script), std::move(resumed));
   std::optional<twig::LineageFile> lineage;
   if (line.lineage) {
     lineage.emplace(*line.lineage);
@@ -67,6 +75,9 @@ int Run(const twig::CommandLine& line) {
 int RunCommand(std::span<const std::string_view> arguments) {
   if (!arguments.empty() && arguments.front() == "render") {
     return twig::RunRenderCommand(arguments.subspan(1));
+  }
+  if (!arguments.empty() && arguments.front() == "history") {
+    return twig::RunHistoryCommand(arguments.subspan(1));
   }
   const twig::CommandLine line = twig::ParseCommandLine(arguments);
   if (line.help) {

@@ -6,6 +6,7 @@
 
 #include "app/command_line.hpp"
 #include "app/exit_status.hpp"
+#include "app/lineage_film.hpp"
 #include "app/output_file.hpp"
 #include "app/render_arguments.hpp"
 #include "drawing/draw_brood.hpp"
@@ -52,6 +53,8 @@ void WritePicture(const RenderArguments& arguments, const Screen& screen,
     case PictureFormat::Svg:
       WriteSvg(arguments.output, lines);
       break;
+    case PictureFormat::Gif:  // a film, not a picture
+      break;
   }
 }
 
@@ -86,6 +89,13 @@ int RunRenderCommand(std::span<const std::string_view> arguments) {
   const RenderArguments parsed = ParseRenderArguments(arguments);
   if (parsed.help) {
     WriteStandardOutput(RenderHelpText(), false);
+    return kNormalEnd;
+  }
+  if (parsed.lineage) {
+    WriteLineageFilm(
+        {*parsed.lineage, parsed.output,
+         parsed.magnification_given ? std::optional(parsed.magnification) : std::nullopt,
+         parsed.delay_ms, parsed.aspect_corrected});
     return kNormalEnd;
   }
   const GeneTable genes = TableOf(parsed.gene_sets);

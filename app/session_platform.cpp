@@ -24,7 +24,8 @@ std::unique_ptr<Platform> OpenWindow(const CommandLine& /*line*/) {
 
 }  // namespace
 
-SessionPlatform::SessionPlatform(const CommandLine& line, Script script)
+SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
+                                 std::optional<RecordedSession> resumed)
     : base_(line.headless ? std::make_unique<HeadlessPlatform>() : OpenWindow(line)),
       top_(base_.get()) {
   std::optional<TraceWriter> trace;
@@ -46,6 +47,9 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script)
   }
   if (key_stream_ || !script.session.clock_settings.empty()) {
     Wrap(replaying_, std::move(script.session.clock_settings));
+  }
+  if (resumed) {
+    Wrap(resuming_, std::move(*resumed));
   }
   Wrap(stopping_);
   if (record_file_) {

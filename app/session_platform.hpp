@@ -12,6 +12,7 @@
 #include "platform/fixed_clock.hpp"
 #include "platform/recording_platform.hpp"
 #include "platform/replaying_platform.hpp"
+#include "platform/resuming_platform.hpp"
 #include "platform/scripted_keys.hpp"
 #include "platform/stopping_on_signal.hpp"
 #include "platform/streamed_keys.hpp"
@@ -21,15 +22,16 @@ namespace twig {
 
 // The platform a session runs on, built in one place: the window or the headless platform, and
 // on top of it one decorator for each rule the command line asks for. From the inside out: the
-// scripted or streamed keys, the fixed clock, a replayed recording's clock readings, the stop on
-// SIGINT or SIGTERM, the recording, the trace.
-// The window opens before the trace folder is made and the record file opened, so a display that
-// cannot be used leaves them as they were.
+// scripted or streamed keys, the fixed clock, a replayed recording's clock readings, the start of
+// a session to resume, the stop on SIGINT or SIGTERM, the recording, the trace. The window opens
+// before the trace folder is made and the record file opened, so a display that cannot be used
+// leaves them as they were.
 class SessionPlatform {
  public:
   // Throws UsageError for a record file or trace folder that cannot be used, and
   // std::runtime_error when the window cannot open.
-  SessionPlatform(const CommandLine& line, Script script);
+  // `resumed`: what --resume replays, read before anything was opened.
+  SessionPlatform(const CommandLine& line, Script script, std::optional<RecordedSession> resumed);
 
   Platform& Get() { return *top_; }
 
@@ -47,6 +49,7 @@ class SessionPlatform {
   std::optional<StreamedKeys> streamed_keys_;
   std::optional<FixedClock> fixed_clock_;
   std::optional<ReplayingPlatform> replaying_;
+  std::optional<ResumingPlatform> resuming_;
   std::optional<StoppingOnSignal> stopping_;
   std::optional<RecordingPlatform> recording_;
   std::optional<Tracing> tracing_;

@@ -11,7 +11,7 @@ void ChooseParent(Console& console, GeneTable& genes, Integer n, ParentChoiceLis
     console.Locate(1, 1);
     console.PrintText(std::string(65, ' '), true);
     console.Locate(1, 1);
-    chosen = console.PromptInteger("Please enter the number of the biomorph you want ");
+    chosen = console.PromptInteger(kChooseParentPrompt);
   } while (chosen > n || chosen < 0);
 
   if (chosen == 0) {

@@ -4,10 +4,13 @@
 
 namespace twig {
 
-// Told of every choice of a parent (never of the end of the run), for tools that keep a lineage.
+// Told of every brood drawn and every choice of a parent (never of the end of the run), for tools
+// that keep a lineage or a history.
 class ParentChoiceListener {
  public:
   virtual ~ParentChoiceListener() = default;
+  // A generation's brood has been drawn whole: rows 1..n hold the genes it was drawn from.
+  virtual void BroodDrawn(const GeneTable& /*genes*/, Integer /*n*/) {}
   // After the copy: every row holds the chosen genes 1..8; the chosen row keeps its own gene 9.
   virtual void ParentChosen(Integer individual, const GeneTable& genes) = 0;
 };

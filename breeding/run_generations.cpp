@@ -22,6 +22,9 @@ void RunGenerations(Console& console, GeneTable& genes, BranchTable& table, std:
     console.BreakCheck();
     Mutate(console, genes, n);
     DrawBrood(console, table, genes, n);
+    if (listener != nullptr) {
+      listener->BroodDrawn(genes, n);
+    }
     RunViewingLoop(console, table, genes, n, answer);
     ChooseParent(console, genes, n, listener);
     n = genes.Get(1, Gene::OffspringCount);

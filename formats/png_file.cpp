@@ -69,6 +69,7 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
 struct PngLayout {
   png_uint_32 width;
   png_uint_32 height;
+  int bit_depth;  // 8 for grey levels, 1 for lit and dark
   bool physical_aspect;
   PixelsPerUnit density;
 };
@@ -81,8 +82,8 @@ bool Encode(png_structp png, png_infop info, std::string* bytes, const PngLayout
     return false;
   }
   png_set_write_fn(png, bytes, AppendBytes, nullptr);
-  png_set_IHDR(png, info, layout.width, layout.height, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, layout.width, layout.height, layout.bit_depth, PNG_COLOR_TYPE_GRAY,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (layout.physical_aspect) {
     png_set_pHYs(png, info, layout.density.x, layout.density.y, PNG_RESOLUTION_UNKNOWN);
   }
@@ -116,11 +117,7 @@ std::runtime_error WriteFailure(const std::filesystem::path& path, const std::st
 
 // The whole file in memory, so that it reaches the disk in one piece or not at all.
 std::string Encoded(const std::filesystem::path& path, const PngLayout& layout,
-                    std::vector<std::uint8_t>& pixels) {
-  std::vector<png_bytep> rows(layout.height);
-  for (png_uint_32 y = 0; y < layout.height; ++y) {
-    rows[y] = pixels.data() + static_cast<std::size_t>(y) * layout.width;
-  }
+                    std::vector<png_bytep>& rows) {
   PngError error;
   PngWriter writer(error);
   if (!writer.Ready()) {
@@ -131,6 +128,11 @@ std::string Encoded(const std::filesystem::path& path, const PngLayout& layout,
     throw WriteFailure(path, error.message);
   }
   return bytes;
+}
+
+void WriteFile(const std::filesystem::path& path, const PngLayout& layout,
+               std::vector<png_bytep>& rows) {
+  WriteWholeFile(path, Encoded(path, layout, rows), "PNG file");
 }
 
 }  // namespace
@@ -144,9 +146,25 @@ void WritePng(const std::filesystem::path& path, const ScreenImage& image,
   }
   std::vector<std::uint8_t> pixels = Scaled(image, options);
   const PngLayout layout{static_cast<png_uint_32>(ScreenImage::kWidth * options.scale_x),
-                         static_cast<png_uint_32>(ScreenImage::kHeight * options.scale_y),
+                         static_cast<png_uint_32>(ScreenImage::kHeight * options.scale_y), 8,
                          options.physical_aspect, StoredPixelDensity(options)};
-  WriteWholeFile(path, Encoded(path, layout, pixels), "PNG file");
+  std::vector<png_bytep> rows(layout.height);
+  for (png_uint_32 y = 0; y < layout.height; ++y) {
+    rows[y] = pixels.data() + static_cast<std::size_t>(y) * layout.width;
+  }
+  WriteFile(path, layout, rows);
+}
+
+void WritePng(const std::filesystem::path& path, const Bitmap& bitmap) {
+  const PngLayout layout{static_cast<png_uint_32>(bitmap.Width()),
+                         static_cast<png_uint_32>(bitmap.Height()), 1, true,
+                         StoredPixelDensity({})};
+  // libpng only reads the rows it is given.
+  std::vector<png_bytep> rows(layout.height);
+  for (png_uint_32 y = 0; y < layout.height; ++y) {
+    rows[y] = const_cast<png_bytep>(bitmap.Row(static_cast<int>(y)));
+  }
+  WriteFile(path, layout, rows);
 }
 
 }  // namespace twig

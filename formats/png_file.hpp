@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "formats/bitmap.hpp"
 #include "formats/screen_image.hpp"
 
 namespace twig {
@@ -21,5 +22,10 @@ PngOptions AspectCorrected();
 // partial file is left behind.
 void WritePng(const std::filesystem::path& path, const ScreenImage& image,
               const PngOptions& options);
+
+// A 1-bit grey PNG of a picture in the screen's pixels, lit pixels white, with the display's pixel
+// shape recorded (pHYs). Throws std::runtime_error naming the file when it cannot be written; no
+// partial file is left behind.
+void WritePng(const std::filesystem::path& path, const Bitmap& bitmap);
 
 }  // namespace twig

@@ -1,0 +1,119 @@
+#include "app/lineage_film.hpp"
+
+#include <string>
+#include <vector>
+
+#include "app/command_line.hpp"
+#include "app/largest_magnification.hpp"
+#include "app/lineage_rows.hpp"
+#include "app/output_file.hpp"
+#include "console/console.hpp"
+#include "drawing/magnification_fits.hpp"
+#include "drawing/show_magnified.hpp"
+#include "formats/gif_animation.hpp"
+#include "formats/screen_image.hpp"
+#include "formats/whole_file.hpp"
+#include "platform/null_platform.hpp"
+
+namespace twig {
+
+namespace {
+
+constexpr Integer kIndividual = 1;
+
+GeneTable TableOf(const GeneSet& genes) {
+  GeneTable table;
+  for (std::size_t gene = 0; gene < genes.size(); ++gene) {
+    table.Set(kIndividual, Integer(gene + 1), genes[gene]);
+  }
+  return table;
+}
+
+std::string LineOf(const LineageFilmRequest& request, const LineageRow& row) {
+  return "lineage file '" + request.lineage.string() + "' line " + std::to_string(row.line);
+}
+
+Bitmap BitmapOf(const Screen& screen) {
+  Bitmap bitmap(Screen::kWidth, Screen::kHeight);
+  const std::vector<std::uint8_t> packed = PackedPixelsOn(screen);
+  for (int y = 0; y < Screen::kHeight; ++y) {
+    for (int x = 0; x < Screen::kWidth; ++x) {
+      if ((packed[y * Screen::kBytesPerRow + x / 8] & (0x80 >> (x % 8))) != 0) {
+        bitmap.Light(x, y);
+      }
+    }
+  }
+  return bitmap;
+}
+
+// Draws the frames on a graphics screen of its own, as the magnified view would.
+class FramePainter {
+ public:
+  explicit FramePainter(Single magnification) : magnification_(magnification) {
+    console_.EnterGraphicsMode();
+  }
+
+  Bitmap Paint(const GeneTable& genes, int generation) {
+    console_.ClearScreen();
+    DrawMagnified(console_, table_, genes, kIndividual, magnification_);
+    console_.Locate(1, 1);
+    console_.PrintText("Generation " + std::to_string(generation));
+    return BitmapOf(console_.GetScreen());
+  }
+
+ private:
+  Single magnification_;
+  NullPlatform platform_;
+  Console console_{platform_};
+  BranchTable table_;
+};
+
+Single MagnificationFor(const LineageFilmRequest& request, const std::vector<LineageRow>& rows,
+                        const std::vector<GeneTable>& tables) {
+  if (!request.magnification) {
+    return LargestMagnification(tables);
+  }
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    if (!MagnificationFits(tables[row], kIndividual, *request.magnification)) {
+      throw UsageError("the magnification takes the genes of " + LineOf(request, rows[row]) +
+                       " beyond the 16-bit coordinates");
+    }
+  }
+  return *request.magnification;
+}
+
+GifOptions GifOptionsOf(const LineageFilmRequest& request) {
+  GifOptions options;
+  options.frame_centiseconds = (request.delay_ms + 5) / 10;
+  if (request.aspect_corrected) {
+    options.scale_x = 2;
+    options.scale_y = 5;
+    options.physical_aspect = false;
+  }
+  return options;
+}
+
+}  // namespace
+
+void WriteLineageFilm(const LineageFilmRequest& request) {
+  const std::vector<LineageRow> rows = ReadLineageRows(request.lineage);
+  std::vector<GeneTable> tables;
+  tables.reserve(rows.size());
+  for (const LineageRow& row : rows) {
+    tables.push_back(TableOf(row.genes));
+  }
+  FramePainter painter(MagnificationFor(request, rows, tables));
+  CheckWritable(request.output, "output file");
+  GifAnimation film(Screen::kWidth, Screen::kHeight, GifOptionsOf(request));
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    try {
+      film.AddFrame(painter.Paint(tables[row], rows[row].generation));
+    } catch (const RuntimeFailure& failure) {
+      throw UsageError(LineOf(request, rows[row]) +
+                       ": these genes cannot be drawn: " + failure.what());
+    }
+  }
+  WriteWholeFile(request.output, film.Finish(), "GIF file");
+}
+
+}  // namespace twig

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/declare_options.hpp"
+#include "app/documented_program.hpp"
+#include "app/manual_page.hpp"
+#include "app/usage_tables.hpp"
+#include "support/scratch_folder.hpp"
+
+namespace twig {
+namespace {
+
+// A command whose texts hold what roff and Markdown would otherwise take as markup.
+class TrickyCommand : public ::testing::Test {
+ protected:
+  TrickyCommand() : app_(NewCommand("tool", "Sort things: a \\ and a | here", help_)) {
+    AddValue(*app_, "-d,--dot", "FILE", ".starts with a dot, then *stars*", [](const auto&) {});
+    AddFlag(*app_, "--quote", flag_, "'starts with a quote");
+    app_->footer("A paragraph of its own.\n\nExit codes: 0 when all went well");
+    bool sub_help = false;
+    std::unique_ptr<CLI::App> sub = NewCommand("part", "Does a part.", sub_help);
+    AddFlag(*sub, "--whole", flag_, "the whole part");
+    app_->add_subcommand(std::move(sub));
+  }
+
+  bool help_ = false;
+  bool flag_ = false;
+  std::unique_ptr<CLI::App> app_;
+};
+
+TEST_F(TrickyCommand, ManualPageEscapesAndOrdersItsSections) {
+  const std::string page = ManualPage(*app_, "9.9");
+  for (const char* expected :
+       {".TH TOOL 1 \"\" \"tool 9.9\" \"User Commands\"\n", ".SH NAME\ntool \\- sort things\n",
+        "\n.B tool part\n", "Sort things: a \\e and a | here\n",
+        ".TP\n.B \\-d, \\-\\-dot \\fIFILE\\fR\n\\&.starts with a dot",
+        ".TP\n.B \\-\\-quote\n\\&'starts with a quote\n", ".PP\nA paragraph of its own.\n",
+        ".SH \"TOOL PART\"\nDoes a part.\n.TP\n.B \\-h, \\-\\-help\n"}) {
+    EXPECT_NE(page.find(expected), std::string::npos) << expected << "\n" << page;
+  }
+  // A headed paragraph becomes the page's last section, after every subcommand.
+  EXPECT_GT(page.find(".SH \"EXIT CODES\"\n0 when all went well\n"), page.find("the whole part"));
+}
+
+TEST_F(TrickyCommand, UsageTablesEscapeMarkdown) {
+  const std::string tables = UsageTables(*app_);
+  EXPECT_NE(tables.find("`tool [OPTION]...`: Sort things: a \\\\ and a \\| here\n"),
+            std::string::npos)
+      << tables;
+  EXPECT_NE(tables.find("| `-d, --dot FILE` | .starts with a dot, then \\*stars\\* |\n"),
+            std::string::npos)
+      << tables;
+  EXPECT_NE(tables.find("`tool part [OPTION]...`: Does a part.\n"), std::string::npos) << tables;
+}
+
+// The usage page shows the tables that the declaration gives; scripts/update-usage rewrites them.
+TEST(DocumentationTest, UsagePageHoldsTheDeclaredOptions) {
+  const std::string page = testing::ReadFile(TWIGLINGS_SOURCE_DIR "/docs/usage.md");
+  const std::string begin = "<!-- begin: option tables written by scripts/update-usage -->\n";
+  const std::size_t start = page.find(begin);
+  const std::size_t stop = page.find("<!-- end: option tables -->");
+  ASSERT_NE(start, std::string::npos);
+  ASSERT_NE(stop, std::string::npos);
+  EXPECT_EQ(page.substr(start + begin.size(), stop - start - begin.size()),
+            UsageTables(DocumentedProgram().App()))
+      << "docs/usage.md and the declared options differ: run scripts/update-usage";
+}
+
+}  // namespace
+}  // namespace twig

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "console/font8x8.hpp"
+#include "support/pictures.hpp"
+#include "support/scratch_folder.hpp"
+
+namespace twig {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Picture;
+using testing::ReadFile;
+using testing::RunProgramIn;
+using testing::ScratchFolder;
+
+constexpr std::string_view kChoice = "Please enter the number of the biomorph you want";
+constexpr int kCellWidth = 80;
+constexpr int kCellHeight = 100;
+constexpr int kColumnPitch = 84;
+constexpr int kRowPitch = 104;
+constexpr int kFirstCellX = 50;  // the label column and half a gap
+constexpr int kFirstCellY = 2;
+
+// Random genes, a view alone, a refused choice asked again, and four generations in all.
+constexpr const char* kKeys = "N\nR\n\n\nY\n2\n1.5\n\nN\n3\nN\n99\n1\nN\n5\nN\n0\n";
+
+// The brood screens of a traced run at each generation's first question for a parent.
+std::vector<Picture> BroodsInTrace(const fs::path& trace) {
+  std::vector<Picture> broods;
+  bool asking = false;
+  for (int snapshot = 1;; ++snapshot) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%04d", snapshot);
+    if (!fs::exists(trace / (std::string(name) + ".txt"))) {
+      return broods;
+    }
+    const std::string text = ReadFile(trace / (std::string(name) + ".txt"));
+    const bool choice = text.find("\n" + std::string(kChoice)) != std::string::npos;
+    if (choice && !asking) {
+      broods.push_back(testing::ReadPbm(trace / (std::string(name) + ".pbm")));
+    }
+    asking = choice;
+  }
+}
+
+// Each individual's genes 1..8 per generation, from the titles of the SVG record.
+std::vector<std::vector<std::string>> GenesInSvg(const std::string& svg) {
+  std::vector<std::vector<std::string>> generations;
+  const std::regex title(R"(<title>individual (\d+): ([-0-9, ]+)</title>)");
+  for (auto match = std::sregex_iterator(svg.begin(), svg.end(), title);
+       match != std::sregex_iterator(); ++match) {
+    if ((*match)[1] == "1") {
+      generations.emplace_back();
+    }
+    generations.back().push_back(std::regex_replace((*match)[2].str(), std::regex(" "), ""));
+  }
+  return generations;
+}
+
+// Whether the record's cell shows what the screen shows at the individual's grid place, leaving
+// out the top `skip_rows` pixel rows of the screen.
+::testing::AssertionResult CellMatches(const Picture& record, int generation, int individual,
+                                       const Picture& screen, int skip_rows = 0) {
+  const int screen_x = (individual % 8) * kCellWidth + 10;
+  const int screen_y = (individual / 8) * kCellHeight;
+  const int record_x = kFirstCellX + individual * kColumnPitch;
+  const int record_y = kFirstCellY + generation * kRowPitch;
+  for (int y = std::max(0, skip_rows - screen_y); y < kCellHeight; ++y) {
+    for (int x = 0; x < kCellWidth; ++x) {
+      if (record.Lit(record_x + x, record_y + y) != screen.Lit(screen_x + x, screen_y + y)) {
+        return ::testing::AssertionFailure() << "generation " << generation + 1 << " individual "
+                                             << individual + 1 << " at " << x << "," << y;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+bool Framed(const Picture& record, int generation, int individual) {
+  return record.Lit(kFirstCellX + individual * kColumnPitch - 2,
+                    kFirstCellY + generation * kRowPitch - 2);
+}
+
+class HistoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::WriteFile(folder_ / "keys", kKeys);
+    ASSERT_EQ(RunProgramIn(folder_,
+                           "--headless --clock 08:15:00.00 --keys-file keys --record s.keys "
+                           "--trace trace --lineage lineage.csv"),
+              0);
+  }
+
+  ScratchFolder folder_;
+};
+
+TEST_F(HistoryTest, EveryCellIsTheBroodAsDrawnAndTheChosenParentIsFramed) {
+  ASSERT_EQ(RunProgramIn(folder_, "history s.keys -o record.png"), 0);
+  ASSERT_EQ(RunProgramIn(folder_, "history s.keys -o record.svg"), 0);
+  const Picture record = testing::ReadPng(folder_ / "record.png");
+  const std::vector<Picture> traced = BroodsInTrace(folder_ / "trace");
+  const auto genes = GenesInSvg(ReadFile(folder_ / "record.svg"));
+  ASSERT_EQ(traced.size(), 4u);
+  ASSERT_EQ(genes.size(), 4u);
+  EXPECT_EQ(record.height, 4 * kRowPitch);
+
+  const std::string lineage = ReadFile(folder_ / "lineage.csv");
+  for (int generation = 0; generation < 4; ++generation) {
+    std::string brood_genes;
+    for (const std::string& individual : genes[generation]) {
+      brood_genes += " --genes " + individual;
+    }
+    ASSERT_EQ(RunProgramIn(folder_, "render --brood" + brood_genes + " -o brood.pbm"), 0);
+    const Picture rendered = testing::ReadPbm(folder_ / "brood.pbm");
+    const std::smatch chosen = [&] {
+      std::smatch match;
+      std::regex_search(lineage, match,
+                        std::regex("\n" + std::to_string(generation + 1) + ",(\\d+),"));
+      return match;
+    }();
+    for (int individual = 0; individual < static_cast<int>(genes[generation].size());
+         ++individual) {
+      EXPECT_TRUE(CellMatches(record, generation, individual, rendered));
+      // The question stands over the screen's top text row.
+      EXPECT_TRUE(CellMatches(record, generation, individual, traced[generation], 8));
+      const bool parent = !chosen.empty() && std::stoi(chosen[1]) == individual + 1;
+      EXPECT_EQ(Framed(record, generation, individual), parent)
+          << "generation " << generation + 1 << " individual " << individual + 1;
+    }
+  }
+}
+
+// The text of the note under the last row, read back glyph by glyph.
+std::string NoteUnder(const Picture& record, int rows) {
+  std::string note;
+  for (int left = 4; left + 8 <= record.width; left += 8) {
+    int best = ' ';
+    for (int character = 32; character < 127; ++character) {
+      bool same = true;
+      for (int line = 0; line < 8 && same; ++line) {
+        for (int column = 0; column < 8 && same; ++column) {
+          same = record.Lit(left + column, rows * kRowPitch + 4 + line) ==
+                 ((kFont8x8[character][line] & (0x80 >> column)) != 0);
+        }
+      }
+      if (same) {
+        best = character;
+        break;
+      }
+    }
+    note += static_cast<char>(best);
+  }
+  return note.substr(0, note.find_last_not_of(' ') + 1);
+}
+
+TEST(HistoryEndingTest, ASessionThatStopsShortSaysHowInThePicture) {
+  struct Case {
+    const char* keys;
+    int rows;
+    const char* note;
+  };
+  for (const Case& c : {
+           Case{"N\nR\n\n\nN\n1\nN\n{Ctrl+Break}", 2, "Then the failure report: *Break*"},
+           Case{"N\nR\n\n\nN\n1\nN\n", 2, "The record stops here"},
+           // Typed genes whose first brood overflows: nothing was bred.
+           Case{"Y\n17\n3\n11\n2\n200\nx\n200\n1\n45\n90\n20\n\n\n\n", 0,
+                "Then the failure report: Overflow"},
+       }) {
+    ScratchFolder folder;
+    testing::WriteFile(folder / "keys", c.keys);
+    RunProgramIn(folder, "--headless --clock 10:00:00.00 --keys-file keys --record s.keys");
+    ASSERT_EQ(RunProgramIn(folder, "history s.keys -o record.png"), 0) << c.keys;
+    const Picture record = testing::ReadPng(folder / "record.png");
+    EXPECT_EQ(record.height, c.rows * kRowPitch + 16) << c.keys;
+    EXPECT_EQ(NoteUnder(record, c.rows), c.note);
+  }
+}
+
+TEST(HistoryErrorTest, InputThatCannotBeUsedIsOneLineAndNothingWritten) {
+  struct Case {
+    const char* arguments;
+    const char* message;
+  };
+  ScratchFolder folder;
+  testing::WriteFile(folder / "notes.keys", "N\n");
+  testing::WriteFile(folder / "bad.keys", "N\n{Nope}");
+  for (const Case& c : {
+           Case{"history missing.keys -o out.png", "cannot read keys file 'missing.keys'"},
+           Case{"history notes.keys -o out.png", "'notes.keys' holds no generation of a session"},
+           Case{"history bad.keys -o out.svg", "bad key script"},
+           Case{"history notes.keys -o out.gif", "must end in .png or .svg"},
+           Case{"history notes.keys", "no output"},
+           Case{"history -o out.png", "no session"},
+           Case{"history a.keys b.keys -o out.png", "one session"},
+           Case{"history notes.keys -o missing/out.png", "cannot write output file"},
+       }) {
+    EXPECT_EQ(RunProgramIn(folder, c.arguments), 2) << c.arguments;
+    const std::string err = ReadFile(folder / "stderr");
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    EXPECT_FALSE(fs::exists(folder / "out.png") || fs::exists(folder / "out.svg")) << c.arguments;
+  }
+}
+
+}  // namespace
+}  // namespace twig
