@@ -22,10 +22,13 @@ void OnStopSignal(int signal) {
 }
 
 void Watch(int signal, struct sigaction& previous) {
-  ::sigaction(signal, nullptr, &previous);
-  if (previous.sa_handler == SIG_IGN) {
+  struct sigaction current {};
+  ::sigaction(signal, nullptr, &current);
+  // Ignored stays ignored; watched twice would chain to itself.
+  if (current.sa_handler == SIG_IGN || current.sa_handler == OnStopSignal) {
     return;
   }
+  previous = current;
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
   // Reads restart by themselves; a wait that must notice the signal uses poll, which never does.
