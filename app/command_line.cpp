@@ -81,6 +81,21 @@ void DeclareOutput(CLI::App& app, CommandLine& line) {
           "display's 1 : 2.4 pixel shape recorded");
 }
 
+bool IsIntegerScaling(std::string_view text) {
+  if (text != "sharp" && text != "integer") {
+    throw UsageError("invalid scaling '" + std::string(text) + "': expected sharp or integer");
+  }
+  return text == "integer";
+}
+
+void DeclareWindow(CLI::App& app, CommandLine& line) {
+  AddValue(app, "--scaling", "MODE",
+           "how the window fills its size: sharp (the default: the largest 4 : 3 picture, at a "
+           "whole number of pixels where one fits closely, otherwise with each edge at most one "
+           "pixel soft) or integer (whole numbers of pixels only)",
+           [&line](const std::string& value) { line.integer_scaling = IsIntegerScaling(value); });
+}
+
 }  // namespace
 
 TimeOfDay ParseClock(std::string_view text) {
@@ -101,6 +116,7 @@ std::unique_ptr<CLI::App> DeclareProgram(CommandLine& line) {
   DeclareInput(*app, line);
   DeclareResume(*app, line);
   DeclareOutput(*app, line);
+  DeclareWindow(*app, line);
   app->footer(std::string(kKeyNotation) + "\n\n" + kExitStatus);
   return app;
 }

@@ -33,6 +33,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> screenshot_dir;
   bool aspect_corrected = false;
+  bool integer_scaling = false;  // --scaling integer: the window scales by whole pixels only
   std::optional<std::filesystem::path> record;   // --record FILE: the keys and clock readings
   std::optional<std::filesystem::path> lineage;  // --lineage FILE.csv: the chosen parents
   std::optional<std::filesystem::path> resume;   // --resume FILE: a record to go back into

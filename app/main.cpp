@@ -10,6 +10,7 @@
 
 #include "app/command_line.hpp"
 #include "app/exit_status.hpp"
+#include "app/generation_title.hpp"
 #include "app/history_command.hpp"
 #include "app/lineage_file.hpp"
 #include "app/load_script.hpp"
@@ -68,6 +69,11 @@ int Run(const twig::CommandLine& line) {
     outputs.last_screen = [path = *line.screenshot, png](const twig::Screen& screen) {
       twig::WritePng(path, twig::RenderScreen(screen), png);
     };
+  }
+  std::optional<twig::GenerationTitle> title;
+  if (twig::WindowPlatform* window = platform.Window()) {
+    title.emplace(*window, outputs.lineage);
+    outputs.lineage = &*title;
   }
   return twig::RunSession(platform.Get(), outputs);
 }

@@ -2,32 +2,31 @@
 
 #include <stdexcept>
 
+#include "app/window_module.hpp"
 #include "platform/headless/headless_platform.hpp"
-#if TWIGLINGS_HAS_WINDOW
-#include "platform/sdl/window_platform.hpp"
-#endif
 
 namespace twig {
 
 namespace {
 
-#if TWIGLINGS_HAS_WINDOW
-std::unique_ptr<Platform> OpenWindow(const CommandLine& line) {
-  return OpenWindowPlatform({line.screenshot_dir.value_or("."),
-                             line.aspect_corrected ? AspectCorrected() : PngOptions{}});
+std::unique_ptr<WindowPlatform> OpenWindow(const CommandLine& line) {
+  return OpenWindowFromModule({line.screenshot_dir.value_or("."),
+                               line.aspect_corrected ? AspectCorrected() : PngOptions{},
+                               line.integer_scaling ? Scaling::Integer : Scaling::Sharp});
 }
-#else
-std::unique_ptr<Platform> OpenWindow(const CommandLine& /*line*/) {
-  throw std::runtime_error("this build has no window; use --headless to run without one");
-}
-#endif
 
 }  // namespace
 
 SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
-                                 std::optional<RecordedSession> resumed)
-    : base_(line.headless ? std::make_unique<HeadlessPlatform>() : OpenWindow(line)),
-      top_(base_.get()) {
+                                 std::optional<RecordedSession> resumed) {
+  if (line.headless) {
+    base_ = std::make_unique<HeadlessPlatform>();
+  } else {
+    std::unique_ptr<WindowPlatform> window = OpenWindow(line);
+    window_ = window.get();
+    base_ = std::move(window);
+  }
+  top_ = base_.get();
   std::optional<TraceWriter> trace;
   if (line.trace_dir) {
     trace.emplace(*line.trace_dir);

@@ -14,6 +14,7 @@
 #include "platform/replaying_platform.hpp"
 #include "platform/resuming_platform.hpp"
 #include "platform/scripted_keys.hpp"
+#include "platform/sdl/window_platform.hpp"
 #include "platform/stopping_on_signal.hpp"
 #include "platform/streamed_keys.hpp"
 #include "platform/tracing.hpp"
@@ -34,6 +35,8 @@ class SessionPlatform {
   SessionPlatform(const CommandLine& line, Script script, std::optional<RecordedSession> resumed);
 
   Platform& Get() { return *top_; }
+  // The window at the bottom of the stack, if the session runs in one.
+  WindowPlatform* Window() { return window_; }
 
  private:
   template <typename Decorator, typename... Arguments>
@@ -45,6 +48,7 @@ class SessionPlatform {
   std::unique_ptr<Platform> base_;
   std::optional<OutputFile> record_file_;
   std::optional<InputFile> key_stream_;
+  WindowPlatform* window_ = nullptr;
   std::optional<ScriptedKeys> scripted_keys_;
   std::optional<StreamedKeys> streamed_keys_;
   std::optional<FixedClock> fixed_clock_;

@@ -21,16 +21,23 @@ int CursorRows(const Screen& screen) {
 
 }  // namespace
 
-ScreenImage DisplayedImage(const Screen& screen) {
+PixelArea CursorCell(const Screen& screen) {
+  const CursorPlace place = screen.Cursor();
+  return {(std::min(place.column, Screen::kColumns) - 1) * Screen::kCellSize,
+          (place.row - 1) * Screen::kCellSize, Screen::kCellSize, Screen::kCellSize};
+}
+
+ScreenImage DisplayedImage(const Screen& screen, bool cursor_on) {
   ScreenImage image = RenderScreen(screen);
+  if (!cursor_on) {
+    return image;
+  }
   const int rows = CursorRows(screen);
   const std::uint8_t ink = InkOf(screen);
-  // Past the end of a row the cursor stands in the last column.
-  const CursorPlace place = screen.Cursor();
-  const int left = (std::min(place.column, Screen::kColumns) - 1) * Screen::kCellSize;
-  const int bottom = place.row * Screen::kCellSize;
+  const PixelArea cell = CursorCell(screen);
+  const int bottom = cell.y + cell.height;
   for (int y = bottom - rows; y < bottom; ++y) {
-    for (int x = left; x < left + Screen::kCellSize; ++x) {
+    for (int x = cell.x; x < cell.x + cell.width; ++x) {
       std::uint8_t& level = image.grey[y * ScreenImage::kWidth + x];
       level = level == 0 ? ink : 0;
     }

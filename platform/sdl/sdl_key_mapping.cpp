@@ -13,6 +13,10 @@ std::optional<KeyPressMeaning> SinglePressMeaning(SDL_Scancode scancode, bool ct
     return WindowCommand::ToggleFullScreen;
   }
   switch (scancode) {
+    case SDL_SCANCODE_F1:
+      return WindowCommand::ShowKeys;
+    case SDL_SCANCODE_F11:
+      return WindowCommand::ToggleFullScreen;
     case SDL_SCANCODE_F12:
       return WindowCommand::SaveScreenshot;
     case SDL_SCANCODE_PAUSE:
@@ -76,8 +80,8 @@ KeyPressMeaning CtrlCombination(SDL_Scancode scancode) {
 }
 
 KeyPressMeaning PlainKey(SDL_Scancode scancode) {
-  if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F11) {
-    return Key{KeyCode::Function, static_cast<std::uint8_t>(1 + (scancode - SDL_SCANCODE_F1))};
+  if (scancode >= SDL_SCANCODE_F2 && scancode <= SDL_SCANCODE_F10) {
+    return Key{KeyCode::Function, static_cast<std::uint8_t>(2 + (scancode - SDL_SCANCODE_F2))};
   }
   switch (scancode) {
     case SDL_SCANCODE_RETURN:

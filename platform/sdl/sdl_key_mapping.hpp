@@ -10,7 +10,7 @@
 namespace twig {
 
 // What the window itself does with a key, without the program seeing it.
-enum class WindowCommand : std::uint8_t { ToggleFullScreen, SaveScreenshot };
+enum class WindowCommand : std::uint8_t { ShowKeys, ToggleFullScreen, SaveScreenshot };
 
 // A key press is a key for the program, a command to the window, or nothing at all.
 using KeyPressMeaning = std::variant<std::monostate, Key, WindowCommand>;

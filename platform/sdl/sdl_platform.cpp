@@ -1,15 +1,20 @@
 #include "platform/sdl/sdl_platform.hpp"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <variant>
 
 #include "platform/local_clock.hpp"
 #include "platform/printer.hpp"
+#include "platform/sdl/brood_picking.hpp"
 #include "platform/sdl/displayed_image.hpp"
+#include "platform/sdl/keys_overlay.hpp"
 #include "platform/sdl/screenshot_name.hpp"
 #include "platform/sdl/sdl_typed_text.hpp"
 
@@ -27,9 +32,17 @@ Key PopFront(std::deque<Key>& keys) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(WindowSettings settings) : settings_(std::move(settings)) {}
+SdlPlatform::SdlPlatform(WindowSettings settings)
+    : settings_(std::move(settings)),
+      window_(settings_.scaling),
+      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
+      arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)) {}
 
-SdlPlatform::~SdlPlatform() { StopFrameTimer(); }
+SdlPlatform::~SdlPlatform() {
+  StopFrameTimer();
+  SDL_FreeCursor(hand_);
+  SDL_FreeCursor(arrow_);
+}
 
 Key SdlPlatform::WaitForKey(const Screen& screen) {
   shown_ = &screen;
@@ -129,10 +142,13 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       closed_ = true;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        redraw_ = true;
-      }
+      HandleWindowEvent(event.window);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      HandleClick(event.button);
+      break;
+    case SDL_MOUSEMOTION:
+      ShowPointer({event.motion.x, event.motion.y});
       break;
     case SDL_KEYDOWN:
       HandleKeyPress(event.key);
@@ -149,8 +165,70 @@ void SdlPlatform::Handle(const SDL_Event& event) {
   }
 }
 
+void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      redraw_ = true;
+      visible_ = true;
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      visible_ = true;
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      visible_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
+// A pick is typed as its number and RETURN, so that recording and replaying see only keys.
+void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
+  if (CloseKeysList() || click.button != SDL_BUTTON_LEFT) {
+    return;
+  }
+  const std::optional<int> individual = PickableAt({click.x, click.y});
+  if (!individual) {
+    return;
+  }
+  for (const char digit : std::to_string(*individual)) {
+    typed_ahead_.push_back({KeyCode::Character, static_cast<std::uint8_t>(digit)});
+  }
+  typed_ahead_.push_back({KeyCode::Enter});
+  SDL_SetCursor(arrow_);
+}
+
+std::optional<int> SdlPlatform::PickableAt(PixelPoint window_point) const {
+  if (shown_ == nullptr || keys_listed_ || !typed_ahead_.empty() || !AwaitsIndividual(*shown_)) {
+    return std::nullopt;
+  }
+  const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
+  return pixel ? IndividualAt(*shown_, *pixel) : std::nullopt;
+}
+
+void SdlPlatform::ShowPointer(PixelPoint window_point) {
+  SDL_SetCursor(PickableAt(window_point) ? hand_ : arrow_);
+}
+
+bool SdlPlatform::CloseKeysList() {
+  if (!keys_listed_) {
+    return false;
+  }
+  keys_listed_ = false;
+  redraw_ = true;
+  return true;
+}
+
 void SdlPlatform::HandleKeyPress(const SDL_KeyboardEvent& press) {
   swallow_text_ = !TypesText(press.keysym.mod);
+  if (CloseKeysList()) {
+    swallow_text_ = true;
+    return;
+  }
   const KeyPressMeaning meaning =
       InterpretKeyPress(press.keysym.scancode, press.keysym.mod, press.repeat != 0);
   if (const auto* key = std::get_if<Key>(&meaning)) {
@@ -167,19 +245,24 @@ void SdlPlatform::HandleKeyPress(const SDL_KeyboardEvent& press) {
 
 void SdlPlatform::Obey(WindowCommand command) {
   switch (command) {
+    case WindowCommand::ShowKeys:
+      keys_listed_ = true;
+      redraw_ = true;
+      break;
     case WindowCommand::ToggleFullScreen:
       window_.ToggleFullScreen();
       break;
     case WindowCommand::SaveScreenshot:
       if (shown_ != nullptr) {
-        SaveScreenshot(*shown_);
+        title_.Notify(SaveScreenshot(*shown_), SDL_GetTicks64());
+        ShowTitle();
       }
       break;
   }
 }
 
 // A screenshot that cannot be saved is reported and the session goes on.
-void SdlPlatform::SaveScreenshot(const Screen& screen) const {
+std::string SdlPlatform::SaveScreenshot(const Screen& screen) const {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -196,7 +279,9 @@ void SdlPlatform::SaveScreenshot(const Screen& screen) const {
     WritePng(path, RenderScreen(screen), settings_.screenshot_png);
   } catch (const std::runtime_error& error) {
     std::fprintf(stderr, "twiglings: %s\n", error.what());
+    return "the screenshot could not be saved";
   }
+  return "saved " + path.filename().string();
 }
 
 std::optional<Key> SdlPlatform::NextKey() {
@@ -213,15 +298,17 @@ std::optional<Key> SdlPlatform::NextKey() {
 }
 
 Key SdlPlatform::SleepUntilKey() {
+  PixelPoint mouse;
+  SDL_GetMouseState(&mouse.x, &mouse.y);
+  ShowPointer(mouse);
   for (;;) {
     SDL_Event event;
-    const std::optional<int> tone_playing = beeper_.CloseWhenQuiet();
-    const int got =
-        tone_playing ? SDL_WaitEventTimeout(&event, *tone_playing) : SDL_WaitEvent(&event);
+    const std::optional<int> wake_up = WakeUpMilliseconds();
+    const int got = wake_up ? SDL_WaitEventTimeout(&event, *wake_up) : SDL_WaitEvent(&event);
     if (got != 0) {
       Handle(event);
       PumpEvents();
-    } else if (!tone_playing) {
+    } else if (!wake_up) {
       throw std::runtime_error(std::string("the window's events failed: ") + SDL_GetError());
     }
     if (const std::optional<Key> key = NextKey()) {
@@ -229,16 +316,63 @@ Key SdlPlatform::SleepUntilKey() {
     }
     if (redraw_) {
       Present();
+    } else {
+      BlinkCursor();
+      ShowTitle();
     }
   }
 }
 
-void SdlPlatform::Present() {
-  window_.Show(DisplayedImage(*shown_));
-  redraw_ = false;
+// A hidden window, or a cursor that is not shown, is not worth waking for.
+std::optional<int> SdlPlatform::WakeUpMilliseconds() {
+  std::optional<int> wake_up = beeper_.CloseWhenQuiet();
+  if (const std::optional<std::uint64_t> title = title_.MillisecondsToChange(SDL_GetTicks64())) {
+    wake_up = std::min(wake_up.value_or(INT_MAX), static_cast<int>(*title));
+  }
+  if (visible_ && shown_->Shape() != CursorShape::Hidden) {
+    const int blink = static_cast<int>(blink_.MillisecondsToChange(SDL_GetTicks64()));
+    wake_up = wake_up ? std::min(*wake_up, blink) : blink;
+  }
+  return wake_up;
 }
 
-std::unique_ptr<Platform> OpenWindowPlatform(WindowSettings settings) {
+void SdlPlatform::Present() {
+  blink_.Restart(SDL_GetTicks64());
+  window_.Show(Shown());
+  redraw_ = false;
+  ShowTitle();
+}
+
+ScreenImage SdlPlatform::Shown() const {
+  ScreenImage image = DisplayedImage(*shown_, blink_.On());
+  if (keys_listed_) {
+    DrawKeysOverlay(image);
+  }
+  return image;
+}
+
+void SdlPlatform::ShowGeneration(int generation) {
+  title_.SetGeneration(generation);
+  ShowTitle();
+}
+
+void SdlPlatform::ShowTitle() {
+  std::string text = title_.Text(SDL_GetTicks64());
+  if (text != shown_title_) {
+    window_.SetTitle(text);
+    shown_title_ = std::move(text);
+  }
+}
+
+// Only the cursor's cell is drawn again: a whole frame at every blink would cost more than the
+// rest of the idle program.
+void SdlPlatform::BlinkCursor() {
+  if (visible_ && blink_.Advance(SDL_GetTicks64())) {
+    window_.ShowArea(Shown(), CursorCell(*shown_));
+  }
+}
+
+std::unique_ptr<WindowPlatform> OpenWindowPlatform(WindowSettings settings) {
   return std::make_unique<SdlPlatform>(std::move(settings));
 }
 

@@ -7,19 +7,24 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <string>
 
+#include "platform/sdl/cursor_blink.hpp"
 #include "platform/sdl/sdl_beeper.hpp"
 #include "platform/sdl/sdl_key_mapping.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/window_platform.hpp"
+#include "platform/sdl/window_title.hpp"
 
 namespace twig {
 
 // The platform of the desktop window. Keys typed while the program is busy wait in a type-ahead
-// queue for the next prompt; the break keys bypass it and are handed to
-// the next break check. While the program draws, a timer asks for attention every frame, and the
-// break check then shows the screen, so that long drawing is seen as it grows.
-class SdlPlatform final : public Platform {
+// queue for the next prompt, and so do the keys a click on the brood types; the break keys bypass
+// it and are handed to the next break check. While the program draws, a timer asks for attention
+// every frame, and the break check then shows the screen, so that long drawing is seen as it
+// grows. While it waits for a key it sleeps until an event, the cursor's next blink or the end of
+// a notice in the title.
+class SdlPlatform final : public WindowPlatform {
  public:
   explicit SdlPlatform(WindowSettings settings);
   ~SdlPlatform() override;
@@ -32,6 +37,7 @@ class SdlPlatform final : public Platform {
   void PrinterWrite(std::uint8_t byte) override;
   void Snapshot(const Screen& screen) override;
   std::optional<Key> Attend(const Screen& screen) override;
+  void ShowGeneration(int generation) override;
 
  private:
   static Uint32 OnFrameTimer(Uint32 interval, void* platform);
@@ -40,14 +46,28 @@ class SdlPlatform final : public Platform {
 
   void PumpEvents();
   void Handle(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleKeyPress(const SDL_KeyboardEvent& press);
+  void HandleClick(const SDL_MouseButtonEvent& click);
+  // The individual a click at this point of the window would pick now, if any.
+  std::optional<int> PickableAt(PixelPoint window_point) const;
+  void ShowPointer(PixelPoint window_point);
   void Obey(WindowCommand command);
-  void SaveScreenshot(const Screen& screen) const;
+  // The name of the file saved, or why it was not.
+  std::string SaveScreenshot(const Screen& screen) const;
+  void ShowTitle();
+  // While the list of the window's keys is shown, a key or click only closes it.
+  bool CloseKeysList();
 
   // The next key for a prompt, if one is there. Throws SessionEnd once the window is closed.
   std::optional<Key> NextKey();
   Key SleepUntilKey();
+  // How long the wait for an event may sleep: until the cursor blinks or a tone has played out.
+  std::optional<int> WakeUpMilliseconds();
   void Present();
+  void BlinkCursor();
+  // The picture the window shows: the screen, the cursor while it blinks on, the list of keys.
+  ScreenImage Shown() const;
 
   WindowSettings settings_;
   SdlWindow window_;
@@ -57,6 +77,13 @@ class SdlPlatform final : public Platform {
   bool closed_ = false;
   bool swallow_text_ = false;  // the key just pressed types no character
   bool redraw_ = false;        // the window lost its picture
+  bool visible_ = true;        // neither hidden nor minimised: worth blinking in
+  CursorBlink blink_;
+  WindowTitle title_;
+  std::string shown_title_;
+  bool keys_listed_ = false;
+  SDL_Cursor* hand_ = nullptr;
+  SDL_Cursor* arrow_ = nullptr;
   // The screen of the call in progress: the one F12 saves and a pause shows.
   const Screen* shown_ = nullptr;
   std::atomic<bool> frame_due_{false};

@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "platform/sdl/pixel_scale.hpp"
+#include "platform/sdl/window_geometry.hpp"
+#include "platform/sdl/window_icon.hpp"
 
 namespace twig {
 
@@ -15,29 +18,32 @@ namespace {
 
 // Room left for the title bar and frame that the window manager puts around the window.
 constexpr int kDecorationHeight = 40;
+// The smallest window whose picture is still 4 : 3 at a whole-number scale of one or more.
+constexpr int kMinimumWidth = Screen::kWidth;
+constexpr int kMinimumHeight = Screen::kWidth * 3 / 4;
 
 [[noreturn]] void ThrowNoDisplay(const std::string& reason) {
   throw std::runtime_error("no display to open the window on (" + reason +
                            "); use --headless to run without a window");
 }
 
-bool IsSet(const char* variable) {
+const char* Setting(const char* variable) {
   const char* value = std::getenv(variable);
-  return value != nullptr && *value != '\0';
+  return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
 // Without a choice of the user's, SDL is offered only the drivers whose display is announced.
 // Left to itself it also tries Wayland with no compositor about, whose library then writes to
 // stderr, and ends on an invisible offscreen driver.
 void ChooseVideoDrivers() {
-  if (IsSet("SDL_VIDEODRIVER")) {
+  if (Setting("SDL_VIDEODRIVER") != nullptr) {
     return;
   }
   std::string drivers;
-  if (IsSet("DISPLAY")) {
+  if (Setting("DISPLAY") != nullptr) {
     drivers = "x11";
   }
-  if (IsSet("WAYLAND_DISPLAY")) {
+  if (Setting("WAYLAND_DISPLAY") != nullptr) {
     drivers += drivers.empty() ? "wayland" : ",wayland";
   }
   if (drivers.empty()) {
@@ -46,13 +52,24 @@ void ChooseVideoDrivers() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
+// SDL says only that no video device is available; the user needs to know which display failed.
+std::string DisplaysTried() {
+  std::string tried;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (const char* value = Setting(variable)) {
+      tried += (tried.empty() ? "" : " or ") + std::string(variable) + "=" + value;
+    }
+  }
+  return tried;
+}
+
 void StartVideo() {
-  // The software path for one small texture: no OpenGL stack is loaded.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   ChooseVideoDrivers();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-    ThrowNoDisplay(SDL_GetError());
+    const std::string tried = DisplaysTried();
+    ThrowNoDisplay(tried.empty() ? std::string(SDL_GetError())
+                                 : "cannot open the display " + tried + ": " + SDL_GetError());
   }
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (driver == "offscreen" || driver == "dummy") {
@@ -76,71 +93,175 @@ PixelScale StartingScale() {
   throw std::runtime_error(message);
 }
 
-std::uint32_t Argb(std::uint8_t grey) {
-  return 0xFF000000u | (std::uint32_t{grey} << 16) | (std::uint32_t{grey} << 8) | grey;
+SDL_Rect ToRect(const PixelArea& area) { return {area.x, area.y, area.width, area.height}; }
+
+// A window remembered on a display that is no longer there would open out of sight.
+bool OnSomeDisplay(const WindowGeometry& geometry) {
+  const SDL_Point centre{geometry.x + geometry.width / 2, geometry.y + geometry.height / 2};
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The remembered place and size, or the largest well-shaped window the desktop has room for,
+// centred.
+WindowGeometry StartingGeometry() {
+  if (const std::optional<WindowGeometry> remembered = LoadWindowGeometry()) {
+    if (OnSomeDisplay(*remembered)) {
+      return *remembered;
+    }
+  }
+  const PixelScale scale = StartingScale();
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kWidth * scale.across,
+          Screen::kHeight * scale.down, false};
 }
 
 }  // namespace
 
-SdlWindow::SdlWindow() {
+SdlWindow::SdlWindow(Scaling scaling) : scaling_(scaling) {
   StartVideo();
-  const PixelScale scale = StartingScale();
-  window_ = SDL_CreateWindow("twiglings", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             Screen::kWidth * scale.across, Screen::kHeight * scale.down,
+  const WindowGeometry start = StartingGeometry();
+  window_ = SDL_CreateWindow("Twiglings", start.x, start.y, start.width, start.height,
                              SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
     ThrowSdlError("cannot open the window");
   }
-  SDL_SetWindowMinimumSize(window_, Screen::kWidth, Screen::kHeight);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ == nullptr) {
+  SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+  ShowWindowIcon(window_);
+  if (!Fit()) {
     ThrowSdlError("cannot draw into the window");
   }
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               Screen::kWidth, Screen::kHeight);
-  if (texture_ == nullptr) {
-    ThrowSdlError("cannot draw into the window");
-  }
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   SDL_StartTextInput();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
+  Copy({0, 0, picture_->Width(), picture_->Height()});
+  if (start.full_screen) {
+    ToggleFullScreen();
+  }
 }
 
 SdlWindow::~SdlWindow() {
-  SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
+  SaveWindowGeometry(Geometry());
   SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
-void SdlWindow::Show(const ScreenImage& image) {
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
-    return;  // nothing new is shown this time; the next frame tries again
+bool SdlWindow::Fit() {
+  surface_ = SDL_GetWindowSurface(window_);
+  if (surface_ == nullptr) {
+    return false;
   }
-  for (int y = 0; y < ScreenImage::kHeight; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-    for (int x = 0; x < ScreenImage::kWidth; ++x) {
-      row[x] = Argb(image.grey[y * ScreenImage::kWidth + x]);
-    }
+  if (!picture_ || picture_->Width() != surface_->w || picture_->Height() != surface_->h) {
+    picture_.emplace(surface_->w, surface_->h, scaling_);
+    picture_blank_ = true;
   }
-  SDL_UnlockTexture(texture_);
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const ScreenPlacement place = PlaceScreen(width, height);
-  const SDL_Rect target{place.x, place.y, place.width, place.height};
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  SDL_RenderPresent(renderer_);
+  return true;
 }
 
+void SdlWindow::Show(const ScreenImage& image) {
+  if (Fit()) {
+    picture_->Draw(image);
+    picture_blank_ = false;
+    Copy({0, 0, picture_->Width(), picture_->Height()});
+  }
+}
+
+void SdlWindow::ShowArea(const ScreenImage& image, const PixelArea& screen_area) {
+  if (!Fit()) {
+    return;
+  }
+  if (picture_blank_) {
+    Show(image);
+  } else {
+    Copy(picture_->DrawArea(image, screen_area));
+  }
+}
+
+// A frame that cannot be copied is skipped; the next one tries again.
+void SdlWindow::Copy(const PixelArea& area) {
+  if (area.width <= 0 || area.height <= 0) {
+    return;
+  }
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(picture_->Frame().data()), picture_->Width(), picture_->Height(),
+      32, picture_->Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (frame == nullptr) {
+    return;
+  }
+  SDL_Rect rect = ToRect(area);
+  SDL_Rect target = rect;
+  if (SDL_BlitSurface(frame, &rect, surface_, &target) == 0) {
+    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+  }
+  SDL_FreeSurface(frame);
+}
+
+// Full screen is asked of the window manager. With none (a bare X server, a kiosk), the window
+// covers the display itself; without a frame around the window there is no manager to ask.
+bool SdlWindow::WindowManagerFrames() const {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") {
+    return true;
+  }
+  int top = 0;
+  return SDL_GetWindowBordersSize(window_, &top, nullptr, nullptr, nullptr) == 0 && top > 0;
+}
+
+// Nothing else restores the window's place and size, so they are kept here.
 void SdlWindow::ToggleFullScreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (full_screen_ == FullScreen::Off) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_Rect display{};
+    if (!WindowManagerFrames() &&
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+      SDL_SetWindowBordered(window_, SDL_FALSE);
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+      full_screen_ = FullScreen::Covering;
+    } else {
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      full_screen_ = FullScreen::Managed;
+    }
+    return;
+  }
+  if (full_screen_ == FullScreen::Managed) {
+    SDL_SetWindowFullscreen(window_, 0);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+  }
+  SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+  SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  full_screen_ = FullScreen::Off;
+}
+
+// Xlib converts a title by the C library's character type, which the program leaves at "C" for
+// its own texts: a title beyond ASCII needs UTF-8 for the moment it is set, and a plain one is
+// left as plain text, which every tool reads.
+WindowGeometry SdlWindow::Geometry() const {
+  if (full_screen_ != FullScreen::Off) {
+    return {windowed_.x, windowed_.y, windowed_.w, windowed_.h, true};
+  }
+  WindowGeometry geometry;
+  SDL_GetWindowPosition(window_, &geometry.x, &geometry.y);
+  SDL_GetWindowSize(window_, &geometry.width, &geometry.height);
+  return geometry;
+}
+
+void SdlWindow::SetTitle(const std::string& title) {
+  const bool plain = std::all_of(title.begin(), title.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+  if (!plain) {
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+  }
+  SDL_SetWindowTitle(window_, title.c_str());
+  std::setlocale(LC_CTYPE, previous.c_str());
+}
+
+std::optional<PixelPoint> SdlWindow::ScreenPixelAt(PixelPoint window_point) const {
+  return picture_ ? picture_->ScreenPixelAt(window_point) : std::nullopt;
 }
 
 }  // namespace twig

@@ -2,12 +2,16 @@
 """The program in a real window: started under Xvfb, typed at with xdotool, looked at with xwd.
 
 At every stop of a short session the window must show, after scaling back, exactly the headless
-program's screenshot of the same keys with the input cursor on top; F12 must save that screenshot
-and change nothing; at one prompt the program must sit idle; the empty answer at the parent
-prompt must close the window with exit status 0, and SIGTERM must end a session cleanly with
-status 143. Without
-a display the program must say so in one line. Exits 77 (skipped) when Xvfb, xdotool or xwd are
-missing.
+program's screenshot of the same keys with the input cursor on top; clicks on the brood must type
+what the headless keys type, and clicks elsewhere nothing; F12 must save that screenshot and
+change nothing; at one prompt the cursor must blink while the program sits idle; the empty
+answer at the parent prompt must close the window with exit status 0, and SIGTERM must end a
+session cleanly with status 143. The title must name the generation, and F12's saving for a while; F1 must list the window's keys
+until a key or click, which does nothing else. Resized, the window must show the sharp 4 : 3
+picture; full screen and back, it
+must fill the display and come back where it was, and the next run must open where the last
+one closed. Without a display the program must say so in
+one line. Exits 77 (skipped) when Xvfb, xdotool or xwd are missing.
 
 Usage: window_test.py TWIGLINGS [--no-resource-limits]
 """
@@ -32,16 +36,28 @@ IDLE_SECONDS = 5
 IDLE_CPU_LIMIT_PERCENT = 1.0
 RESIDENT_LIMIT_KB = 30 * 1024
 
-# The session, in the key notation, stop by stop: after each, the window is checked.
+# The session, in the key notation, stop by stop: after each, the window is checked. {Pick=N}
+# clicks on individual N's grid place and must type N and RETURN; {Miss=N} clicks there and must
+# type nothing, because the prompt does not ask for an individual or nothing is drawn there.
 SESSION = [
     ("the first question, after a bell and a Ctrl key that types nothing", "xy{Up}{Ctrl+U}n"),
     ("the brood, from the default genes", "\n\n\n\n"),
-    ("individual 1 alone at magnification 1", "y\n1\n1\n"),
+    ("the question which one, after a click at the wrong prompt", "{Miss=1}y\n"),
+    ("nothing, after a click on an empty place", "{Miss=12}"),
+    ("individual 3, picked by a click, alone at magnification 1", "{Pick=3}1\n"),
     ("the parent prompt", "\nn\n"),
+    ("the next brood, from individual 2 picked by a click", "{Pick=2}"),
 ]
 IDLE_STOP = 1  # the brood's prompt
-SCREENSHOT_STOP = 2
-THE_END = "\n"
+KEYS_LIST_STOP = 2
+SCREENSHOT_STOP = 4
+# The title after each stop: the generation being bred, once breeding has begun.
+TITLES = ["Twiglings"] + ["Twiglings \u2014 generation 1"] * 5 + ["Twiglings \u2014 generation 2"]
+THE_END = "\n\n"
+BLINK_SECONDS = 2
+WINDOW_SIZE = (SCREEN_WIDTH * SCALE_ACROSS, SCREEN_HEIGHT * SCALE_DOWN)
+LAPTOP_SIZE, LAPTOP_PICTURE = (1366, 768), (171, 0, 1024, 768)
+XVFB_SIZE = (1600, 1200)
 
 XDOTOOL_KEYS = {"\n": "Return", "{Up}": "Up", "{Ctrl+U}": "ctrl+u", "{F12}": "F12"}
 
@@ -50,15 +66,32 @@ class Failure(Exception):
     pass
 
 
-def xdotool_commands(keys):
-    """The xdotool commands that press the keys of a key script."""
+def grid_place(individual):
+    """A window point inside an individual's grid place, at the window's starting scale."""
+    column, lower = (individual - 1) % 8, individual > 8
+    return (column * 80 + 40) * SCALE_ACROSS, (150 if lower else 50) * SCALE_DOWN
+
+
+def xdotool_commands(keys, window_id):
+    """The xdotool commands that press the keys and make the clicks of a key script."""
     commands = []
     for token in re.findall(r"\{[^}]*\}|\n|[^{\n]+", keys):
-        if token in XDOTOOL_KEYS:
+        click = re.fullmatch(r"\{(Pick|Miss)=(\d+)\}", token)
+        if click:
+            x, y = grid_place(int(click.group(2)))
+            commands.append(["mousemove", "--sync", "--window", window_id, str(x), str(y)])
+            commands.append(["click", "1"])
+        elif token in XDOTOOL_KEYS:
             commands.append(["key", "--delay", "20", XDOTOOL_KEYS[token]])
         else:
             commands.append(["type", "--delay", "20", "--", token])
     return commands
+
+
+def typed_keys(keys):
+    """The key script that types what the clicks of a session's keys must type."""
+    keys = re.sub(r"\{Pick=(\d+)\}", lambda pick: pick.group(1) + "\n", keys)
+    return re.sub(r"\{Miss=\d+\}", "", keys)
 
 
 # --- images -------------------------------------------------------------------------------------
@@ -148,20 +181,57 @@ def with_cursor(rows, mode, cursor_row, cursor_column):
     return [bytes(row) for row in shown]
 
 
-def differences(window, expected):
-    """How many window pixels differ from the expected screen at the fixed scale, and the first."""
+def at_whole_scale(screen):
+    """The window's picture of a screen at its starting scale, 2 x 5, which fills it exactly."""
+    return [bytes(level for level in row for _ in range(SCALE_ACROSS))
+            for row in screen for _ in range(SCALE_DOWN)]
+
+
+def sharp_axis(source, target):
+    """For each window pixel of an axis, the (screen pixel, share) pairs it covers: every screen
+    pixel repeated the largest whole number of times that fits, then stretched by coverage."""
+    repeat = max(1, target // source)
+    widened = source * repeat
+    axis = []
+    for t in range(target):
+        start, end = t * widened / target, (t + 1) * widened / target
+        shares = {}
+        for j in range(int(start), min(widened, int(end) + 1)):
+            overlap = min(end, j + 1) - max(start, j)
+            if overlap > 0:
+                shares[j // repeat] = shares.get(j // repeat, 0) + overlap * target / widened
+        axis.append(list(shares.items()))
+    return axis
+
+
+def sharply_scaled(screen, window_size, picture):
+    """The window's picture of a screen scaled sharply into the picture's place, black around."""
+    (width, height), (left, top, picture_width, picture_height) = window_size, picture
+    across = sharp_axis(SCREEN_WIDTH, picture_width)
+    rows = []
+    for shares in sharp_axis(SCREEN_HEIGHT, picture_height):
+        mixed = [sum(screen[y][x] * share for y, share in shares) for x in range(SCREEN_WIDTH)]
+        line = bytes(round(sum(mixed[x] * share for x, share in pixel)) for pixel in across)
+        rows.append(bytes(left) + line + bytes(width - left - picture_width))
+    black = bytes(width)
+    return [black] * top + rows + [black] * (height - top - picture_height)
+
+
+def differences(window, expected, tolerance=0):
+    """How many window pixels differ from the expected picture by more than the tolerance, and
+    the first of them."""
     width, height, rows = window
-    if (width, height) != (SCREEN_WIDTH * SCALE_ACROSS, SCREEN_HEIGHT * SCALE_DOWN):
+    if (width, height) != (len(expected[0]), len(expected)):
         return width * height, f"the window is {width} x {height}"
-    widened = [bytes(level for level in row for _ in range(SCALE_ACROSS)) for row in expected]
     count, first = 0, None
     for y, channels in enumerate(rows):
-        wanted = widened[y // SCALE_DOWN]
+        wanted = expected[y]
         for channel in channels:
             if channel != wanted:
-                wrong = [x for x in range(width) if channel[x] != wanted[x]]
+                wrong = [x for x in range(width) if abs(channel[x] - wanted[x]) > tolerance]
                 count += len(wrong)
-                first = first or f"window pixel ({wrong[0]}, {y})"
+                if wrong:
+                    first = first or f"window pixel ({wrong[0]}, {y})"
     return count, first
 
 
@@ -197,12 +267,13 @@ def capture(env, window_id):
     return read_xwd_channels(dump)
 
 
-def wait_for_picture(env, window_id, expected, what, timeout=30):
-    """Captures the window until it shows the expected screen; the program may still be drawing."""
+def wait_for_picture(env, window_id, expected, what, timeout=30, tolerance=0):
+    """Captures the window until it shows the expected picture; the program may still be drawing
+    and the cursor blinking."""
     deadline = time.monotonic() + timeout
     while True:
         window = capture(env, window_id)
-        count, first = differences(window, expected)
+        count, first = differences(window, expected, tolerance)
         if count == 0:
             return
         if time.monotonic() > deadline:
@@ -255,10 +326,24 @@ def wait_for_file(folder, timeout=10):
     raise Failure("F12 saved no screenshot")
 
 
-def check_f12_screenshot(env, window_id, folder, expected_rows, shown):
+def window_title(env, window_id):
+    return xdotool(env, "getwindowname", window_id).rstrip("\n")
+
+
+def wait_for_title(env, window_id, wanted, what, timeout=5):
+    deadline = time.monotonic() + timeout
+    while window_title(env, window_id) != wanted:
+        if time.monotonic() > deadline:
+            raise Failure(f"{what}: the title is {window_title(env, window_id)!r}, not {wanted!r}")
+        time.sleep(0.05)
+
+
+def check_f12_screenshot(env, window_id, folder, expected_rows, shown, title):
     xdotool(env, "key", "F12")
     path, (width, height, rows, chunks) = wait_for_file(folder)
     name = os.path.basename(path)
+    wait_for_title(env, window_id, f"{title} \u2014 saved {name}", "just after F12", timeout=1)
+    wait_for_title(env, window_id, title, "two seconds after F12", timeout=3)
     if not re.fullmatch(r"twiglings-\d{8}-\d{6}\.png", name):
         raise Failure(f"the F12 screenshot is called {name}")
     if (width, height) != (SCREEN_WIDTH, SCREEN_HEIGHT) or rows != expected_rows:
@@ -266,7 +351,53 @@ def check_f12_screenshot(env, window_id, folder, expected_rows, shown):
     x, y, unit = struct.unpack(">IIB", chunks.get(b"pHYs", b"\0" * 9))
     if x * 5 != y * 12:
         raise Failure(f"the F12 screenshot's pixel shape is {x}:{y}, not 12:5")
-    wait_for_picture(env, window_id, shown, "the screen after F12", timeout=0)
+    wait_for_picture(env, window_id, shown, "the screen after F12", timeout=2)
+
+
+def wake_ups(pid, seconds):
+    """How often the program's main thread woke up in so many seconds."""
+    before = status_field(pid, "voluntary_ctxt_switches")
+    time.sleep(seconds)
+    return status_field(pid, "voluntary_ctxt_switches") - before
+
+
+def check_no_blinking_when_hidden(env, window_id, pid):
+    """A hidden window is not blinked in: the waiting program then does not wake at all."""
+    shown = wake_ups(pid, 2)
+    xdotool(env, "windowunmap", "--sync", window_id)
+    time.sleep(0.3)
+    hidden = wake_ups(pid, 2)
+    xdotool(env, "windowmap", "--sync", window_id)
+    if shown < 5 or hidden > 1:
+        raise Failure(f"in 2 s the program woke {shown} times shown and {hidden} times hidden")
+    print(f"ok: in 2 s the program wakes {shown} times to blink, {hidden} times hidden")
+
+
+def check_keys_list(env, window_id, shown):
+    """F1 lists the window's keys over the picture; a key, or a click on an individual, only
+    closes the list: the picture is the program's screen again, with nothing typed or picked."""
+    for closer in (["key", "x"], ["click", "1"]):
+        xdotool(env, "key", "F1")
+        deadline = time.monotonic() + 5
+        while differences(capture(env, window_id), shown)[0] < 10000:
+            if time.monotonic() > deadline:
+                raise Failure("F1 showed no list of the window's keys")
+            time.sleep(0.05)
+        xdotool(env, *closer)
+        wait_for_picture(env, window_id, shown, f"after F1 and {' '.join(closer)}", timeout=5)
+
+
+def check_blinking(env, window_id, screen, shown):
+    """The cursor must blink: the window shows the screen with it and without it, in turn."""
+    deadline, seen = time.monotonic() + BLINK_SECONDS, set()
+    while time.monotonic() < deadline and len(seen) < 2:
+        window = capture(env, window_id)
+        for phase, picture in (("on", shown), ("off", screen)):
+            if differences(window, picture)[0] == 0:
+                seen.add(phase)
+        time.sleep(0.05)
+    if seen != {"on", "off"}:
+        raise Failure(f"the cursor did not blink within {BLINK_SECONDS} s: seen only {seen}")
 
 
 def start_window(twiglings, env, folder, *arguments):
@@ -274,7 +405,7 @@ def start_window(twiglings, env, folder, *arguments):
                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE)
     found = xdotool(env, "search", "--sync", "--all", "--onlyvisible",
-                    "--pid", str(program.pid), "--name", "^twiglings$")
+                    "--pid", str(program.pid), "--name", "^Twiglings")
     window_id = found.split()[0]
     xdotool(env, "windowfocus", "--sync", window_id)
     return program, window_id
@@ -287,19 +418,29 @@ def run_session(twiglings, env, folder, limits):
     try:
         typed = ""
         for stop, (what, keys) in enumerate(SESSION):
-            for command in xdotool_commands(keys):
+            for command in xdotool_commands(keys, window_id):
                 xdotool(env, *command)
-            typed += keys
+            typed += typed_keys(keys)
             rows, mode, row, column = headless_screen(twiglings, typed, folder)
             shown = with_cursor(rows, mode, row, column)
-            wait_for_picture(env, window_id, shown, what)
+            wait_for_picture(env, window_id, at_whole_scale(shown), what)
+            wait_for_title(env, window_id, TITLES[stop], what)
             print(f"ok: {what}")
             if stop == IDLE_STOP:
                 check_idle(program.pid, limits)
+                check_blinking(env, window_id, at_whole_scale(rows), at_whole_scale(shown))
+                print("ok: the cursor blinks")
+                check_no_blinking_when_hidden(env, window_id, program.pid)
+                xdotool(env, "windowfocus", "--sync", window_id)
+            if stop == KEYS_LIST_STOP:
+                xdotool(env, "mousemove", "--sync", "--window", window_id, *map(str, grid_place(3)))
+                check_keys_list(env, window_id, at_whole_scale(shown))
+                print("ok: F1 lists the window's keys; a key or click only closes the list")
             if stop == SCREENSHOT_STOP:
-                check_f12_screenshot(env, window_id, shots, rows, shown)
-                print("ok: F12 saved the screen and changed nothing")
-        for command in xdotool_commands(THE_END):
+                check_f12_screenshot(env, window_id, shots, rows, at_whole_scale(shown),
+                                     TITLES[stop])
+                print("ok: F12 saved the screen, said so in the title, and changed nothing")
+        for command in xdotool_commands(THE_END, window_id):
             xdotool(env, *command)
         out, err = program.communicate(timeout=30)
     finally:
@@ -309,6 +450,80 @@ def run_session(twiglings, env, folder, limits):
     if program.returncode != 0 or err:
         raise Failure(f"the session ended with {program.returncode} and stderr {err!r}")
     print("ok: the empty answer at the parent prompt closed the window, exit status 0")
+
+
+def window_geometry(env, window_id):
+    """(x, y, width, height) of the window on the screen."""
+    found = dict(line.split("=") for line in
+                 xdotool(env, "getwindowgeometry", "--shell", window_id).split())
+    return tuple(int(found[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def wait_for_size(env, window_id, size, what, timeout=10):
+    deadline = time.monotonic() + timeout
+    while window_geometry(env, window_id)[2:] != size:
+        if time.monotonic() > deadline:
+            raise Failure(f"{what}: the window is {window_geometry(env, window_id)}, not {size}")
+        time.sleep(0.1)
+
+
+def run_resized_session(twiglings, env, folder):
+    """The title screen in a laptop-sized window, then full screen and back, with no window
+    manager to help."""
+    program, window_id = start_window(twiglings, env, folder)
+    try:
+        rows, mode, row, column = headless_screen(twiglings, "", folder)
+        shown = with_cursor(rows, mode, row, column)
+        xdotool(env, "windowsize", "--sync", window_id, *map(str, LAPTOP_SIZE))
+        wait_for_picture(env, window_id, sharply_scaled(shown, LAPTOP_SIZE, LAPTOP_PICTURE),
+                         "the title at 1366 x 768", tolerance=1)
+        print("ok: at 1366 x 768 the picture is 1024 x 768, sharply scaled")
+        place = window_geometry(env, window_id)
+        xdotool(env, "key", "F11")
+        wait_for_size(env, window_id, XVFB_SIZE, "full screen")
+        wait_for_picture(env, window_id, sharply_scaled(shown, XVFB_SIZE, (0, 0, *XVFB_SIZE)),
+                         "the title full screen", tolerance=1)
+        xdotool(env, "key", "alt+Return")
+        wait_for_size(env, window_id, LAPTOP_SIZE, "back from full screen")
+        if window_geometry(env, window_id) != place:
+            raise Failure(f"back from full screen at {window_geometry(env, window_id)}, "
+                          f"not {place}")
+        wait_for_picture(env, window_id, sharply_scaled(shown, LAPTOP_SIZE, LAPTOP_PICTURE),
+                         "the title back from full screen", tolerance=1)
+        print("ok: full screen fills the display and comes back where it was")
+    finally:
+        terminate(program)
+    return place
+
+
+def terminate(program):
+    """Ends a session as the desktop does, with SIGTERM; gives its stderr."""
+    program.send_signal(signal.SIGTERM)
+    try:
+        return program.communicate(timeout=10)[1].decode(errors="replace")
+    except subprocess.TimeoutExpired:
+        program.kill()
+        program.wait()
+        raise Failure("SIGTERM did not end the session within 10 s")
+
+
+def check_remembered_geometry(twiglings, env, folder, place):
+    """The next run opens where the last one closed; a settings file that cannot be used is
+    reported in one line and the window opens as on a first run."""
+    program, window_id = start_window(twiglings, env, folder)
+    found = window_geometry(env, window_id)
+    err = terminate(program)
+    if found != place or err:
+        raise Failure(f"the next run opened at {found}, not {place}, and said {err!r}")
+    print(f"ok: the next run opens where the last one closed, {place}")
+    with open(os.path.join(env["XDG_CONFIG_HOME"], "twiglings", "window"), "w") as settings:
+        settings.write("the window was here\n")
+    program, window_id = start_window(twiglings, env, folder)
+    found = window_geometry(env, window_id)[2:]
+    lines = terminate(program).splitlines()
+    if found != WINDOW_SIZE or len(lines) != 1 or "ignoring" not in lines[0]:
+        raise Failure(f"with unusable settings the window is {found} and stderr {lines}")
+    print(f"ok: unusable settings: {lines[0]}")
 
 
 def run_terminated_session(twiglings, env, folder):
@@ -325,13 +540,32 @@ def run_terminated_session(twiglings, env, folder):
     print("ok: SIGTERM ended the session cleanly, exit status 143")
 
 
-def check_no_display(twiglings, env, case):
+def check_no_display(twiglings, env, case, names="--headless"):
     run = subprocess.run([twiglings], env=env, stdin=subprocess.DEVNULL, capture_output=True,
                          text=True, timeout=30)
     lines = run.stderr.splitlines()
-    if run.returncode != 2 or len(lines) != 1 or "--headless" not in lines[0]:
+    if (run.returncode != 2 or len(lines) != 1 or "--headless" not in lines[0] or
+            names not in lines[0]):
         raise Failure(f"{case}: exit status {run.returncode}, stderr {run.stderr!r}")
     print(f"ok: {case}: {lines[0]}")
+
+
+def check_headless_loads_no_window(twiglings, env):
+    """A headless run waiting at its first prompt must not have loaded SDL or the window."""
+    program = subprocess.Popen([twiglings, "--headless"], env=env, stdin=subprocess.PIPE,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(0.5)
+        with open(f"/proc/{program.pid}/maps") as maps:
+            loaded = {line.split()[-1] for line in maps if "/" in line}
+        resident = status_field(program.pid, "VmRSS")
+    finally:
+        program.kill()
+        program.wait()
+    window = sorted(path for path in loaded if "SDL" in path or "twiglings-window" in path)
+    if window:
+        raise Failure(f"a headless run loaded {', '.join(window)}")
+    print(f"ok: a headless run loads no window ({resident / 1024:.1f} MB resident)")
 
 
 def start_xvfb():
@@ -353,8 +587,11 @@ def main():
     limits = "--no-resource-limits" not in sys.argv[2:]
     plain = {name: value for name, value in os.environ.items()
              if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+    check_headless_loads_no_window(twiglings, plain)
     check_no_display(twiglings, plain, "no display")
     check_no_display(twiglings, {**plain, "SDL_VIDEODRIVER": "dummy"}, "only SDL's dummy driver")
+    check_no_display(twiglings, {**plain, "DISPLAY": ":99"}, "a display that is not there",
+                     names="DISPLAY=:99")
 
     missing = [tool for tool in ("Xvfb", "xdotool", "xwd") if shutil.which(tool) is None]
     if missing:
@@ -362,9 +599,11 @@ def main():
         return SKIPPED
     server, display = start_xvfb()
     try:
-        env = {**plain, "DISPLAY": display}
         with tempfile.TemporaryDirectory(prefix="twiglings-window-") as folder:
+            env = {**plain, "DISPLAY": display, "XDG_CONFIG_HOME": os.path.join(folder, "config")}
             run_session(twiglings, env, folder, limits)
+            place = run_resized_session(twiglings, env, folder)
+            check_remembered_geometry(twiglings, env, folder, place)
             run_terminated_session(twiglings, env, folder)
     finally:
         server.terminate()

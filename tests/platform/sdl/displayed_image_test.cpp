@@ -16,7 +16,7 @@ struct CursorCase {
 // Every pixel of the displayed image is the screen's own, except the cursor's, which are inverted.
 void ExpectCursor(const Screen& screen, CursorPlace cell, int inverted_rows, std::uint8_t ink) {
   const ScreenImage contents = RenderScreen(screen);
-  const ScreenImage shown = DisplayedImage(screen);
+  const ScreenImage shown = DisplayedImage(screen, true);
   int inverted = 0;
   for (int y = 0; y < ScreenImage::kHeight; ++y) {
     for (int x = 0; x < ScreenImage::kWidth; ++x) {

@@ -70,8 +70,10 @@ TEST(SdlKeyMappingTest, KeysByTheirPlaceOnAPcKeyboard) {
       {SDL_SCANCODE_NUMLOCKCLEAR, 0, kNothing},
       {SDL_SCANCODE_PRINTSCREEN, 0, kNothing},
       // Function keys, the window's own keys, Alt, and characters, which come as text.
-      {SDL_SCANCODE_F1, 0, K(KeyCode::Function, 1)},
-      {SDL_SCANCODE_F11, KMOD_LSHIFT, K(KeyCode::Function, 11)},
+      {SDL_SCANCODE_F1, 0, WindowCommand::ShowKeys},
+      {SDL_SCANCODE_F2, 0, K(KeyCode::Function, 2)},
+      {SDL_SCANCODE_F10, KMOD_LSHIFT, K(KeyCode::Function, 10)},
+      {SDL_SCANCODE_F11, 0, WindowCommand::ToggleFullScreen},
       {SDL_SCANCODE_F12, 0, WindowCommand::SaveScreenshot},
       {SDL_SCANCODE_RETURN, KMOD_LALT, WindowCommand::ToggleFullScreen},
       {SDL_SCANCODE_KP_ENTER, KMOD_RALT, WindowCommand::ToggleFullScreen},

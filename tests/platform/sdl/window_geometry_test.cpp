@@ -1,0 +1,45 @@
+#if TWIGLINGS_HAS_WINDOW
+
+#include "platform/sdl/window_geometry.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string_view>
+
+namespace twig {
+namespace {
+
+TEST(SdlWindowGeometryTest, ReadsOnlyALineOfFiveNumbersWithAUsableSize) {
+  struct Case {
+    std::string_view text;
+    std::optional<WindowGeometry> geometry;
+  };
+  const Case cases[] = {
+      {"160 100 1280 1000 0\n", WindowGeometry{160, 100, 1280, 1000, false}},
+      {"-1920 0 1366 768 1", WindowGeometry{-1920, 0, 1366, 768, true}},  // a display to the left
+      {"160 100 1280 1000\n", std::nullopt},
+      {"160 100 1280 1000 0 7\n", std::nullopt},
+      {"160 100 1280 1000 2\n", std::nullopt},
+      {"160 100 639 1000 0\n", std::nullopt},  // narrower than the screen
+      {"160 100 1280 40000 0\n", std::nullopt},
+      {"160  100 1280 1000 0\n", std::nullopt},
+      {"160 100 1280 1000 0\r\n", std::nullopt},
+      {"x=160 y=100\n", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseWindowGeometry(c.text), c.geometry) << c.text;
+  }
+}
+
+TEST(SdlWindowGeometryTest, WritesWhatItReads) {
+  const WindowGeometry geometry{-5, 30, 1024, 768, true};
+  EXPECT_EQ(WindowGeometryText(geometry), "-5 30 1024 768 1\n");
+  EXPECT_EQ(ParseWindowGeometry(WindowGeometryText(geometry)), geometry);
+}
+
+}  // namespace
+}  // namespace twig
+
+#endif

@@ -1,0 +1,27 @@
+#if TWIGLINGS_HAS_WINDOW
+
+#include "platform/sdl/window_title.hpp"
+
+#include <gtest/gtest.h>
+
+namespace twig {
+namespace {
+
+TEST(SdlWindowTitleTest, NamesTheGenerationAndANoticeForTwoSeconds) {
+  WindowTitle title;
+  EXPECT_EQ(title.Text(0), "Twiglings");
+  EXPECT_EQ(title.MillisecondsToChange(0), std::nullopt);
+  title.SetGeneration(7);
+  EXPECT_EQ(title.Text(0), "Twiglings \u2014 generation 7");
+  title.Notify("saved twiglings-20261223-120000.png", 1000);
+  EXPECT_EQ(title.Text(2999),
+            "Twiglings \u2014 generation 7 \u2014 saved twiglings-20261223-120000.png");
+  EXPECT_EQ(title.MillisecondsToChange(2500), 500u);
+  EXPECT_EQ(title.Text(3000), "Twiglings \u2014 generation 7");
+  EXPECT_EQ(title.MillisecondsToChange(3000), std::nullopt);
+}
+
+}  // namespace
+}  // namespace twig
+
+#endif
