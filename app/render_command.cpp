@@ -77,6 +77,13 @@ void DrawAndWrite(const RenderArguments& arguments, const GeneTable& genes) {
   WritePicture(arguments, console.GetScreen(), lines);
 }
 
+// Genes that overflow at magnification 0, where every length is 0, overflow by themselves: the
+// drawing reports that as it always would, and no magnification is to blame.
+bool MagnificationRefused(const GeneTable& genes, Single magnification) {
+  return MagnificationFits(genes, kMagnifiedIndividual, 0.0f) &&
+         !MagnificationFits(genes, kMagnifiedIndividual, magnification);
+}
+
 std::string MagnificationText(Single magnification) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", static_cast<double>(magnification));
@@ -99,7 +106,7 @@ int RunRenderCommand(std::span<const std::string_view> arguments) {
     return kNormalEnd;
   }
   const GeneTable genes = TableOf(parsed.gene_sets);
-  if (!parsed.brood && !MagnificationFits(genes, kMagnifiedIndividual, parsed.magnification)) {
+  if (!parsed.brood && MagnificationRefused(genes, parsed.magnification)) {
     throw UsageError("magnification " + MagnificationText(parsed.magnification) +
                      " takes these genes beyond the 16-bit coordinates");
   }

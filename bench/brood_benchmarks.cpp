@@ -1,10 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "bench/bench_platform.hpp"
+#include "bench/brood_lines.hpp"
 #include "bench/gene_sets.hpp"
 #include "bench/pixel_addresses.hpp"
+#include "bench/reference_brood.hpp"
 #include "console/console.hpp"
 #include "drawing/draw_brood.hpp"
 
@@ -14,30 +18,23 @@ namespace {
 
 constexpr Integer kBroodSize{16};
 
-// The heaviest legal broods: 16 individuals at Iterations 10. Branch lengths 1 + 1, 8 + 8 and
-// 8 × 8, the longest; the angles 135 and 90 spread a tree out, while 0 and 20 (close to half a
-// turn) fold it back on itself, so that its lines pile up in a few columns.
-constexpr GeneSet kShortOnScreen = {16, 10, 1, 1, 2, 135, 90, 10, 0};
-constexpr GeneSet kLongOnScreen = {16, 10, 8, 8, 2, 135, 90, 10, 0};
-constexpr GeneSet kLongestOffScreen = {16, 10, 8, 8, 1, 135, 90, 10, 0};
-constexpr GeneSet kFoldedIntoColumns = {16, 10, 8, 8, 2, 0, 20, 10, 0};
-constexpr GeneSet kLongestFolded = {16, 10, 8, 8, 1, 0, 20, 60, 0};
-
 struct BroodWork {
   double lines = 0;
   double pixels = 0;
   double break_checks = 0;
 };
 
+// The work a brood actually does: its distinct lines, each drawn once, and their pixels. Every
+// drawn line has its break check, and so do the sixteen individuals and each of their levels.
 BroodWork MeasureWork(const GeneTable& genes) {
-  BenchPlatform platform({}, true);
-  Console console(platform);
-  std::vector<DrawnLine> lines;
-  console.SetLineObserver([&lines](const DrawnLine& line) { lines.push_back(line); });
-  BranchTable table;
-  DrawBrood(console, table, genes, kBroodSize);
+  const std::vector<DrawnLine> lines = DistinctBroodLines(genes);
+  double statements = 0;
+  for (Integer individual = 1; individual <= kBroodSize; ++individual) {
+    statements +=
+        1 + std::max(0, static_cast<int>(genes.Get(individual, Gene::Iterations).Value()));
+  }
   return {static_cast<double>(lines.size()), static_cast<double>(PixelAddressesOf(lines).size()),
-          static_cast<double>(platform.Attended())};
+          static_cast<double>(lines.size()) + statements};
 }
 
 void Brood(benchmark::State& state, const GeneSet& gene_set) {
@@ -58,8 +55,19 @@ void Brood(benchmark::State& state, const GeneSet& gene_set) {
   state.counters["checks"] = work.break_checks;
 }
 
-// The break check as every drawn line makes it, the platform asking for nothing.
-// The check that every drawn line makes.
+void ReferenceBrood(benchmark::State& state, const GeneSet& gene_set) {
+  const GeneTable genes = BroodOf(gene_set);
+  BenchPlatform platform;
+  Console console(platform);
+  console.EnterGraphicsMode();
+  BranchTable table;
+  for (auto _ : state) {
+    DrawReferenceBrood(console, table, genes, kBroodSize);
+    benchmark::DoNotOptimize(console.GetScreen());
+  }
+}
+
+// The break check that every drawn line makes, the platform asking for nothing.
 void BreakCheck(benchmark::State& state) {
   BenchPlatform platform;
   Console console(platform);
@@ -69,13 +77,20 @@ void BreakCheck(benchmark::State& state) {
   }
 }
 
+// Registered by name, as the table of figures finds them.
+const bool kRegistered = [] {
+  for (const NamedGeneSet& set : kHeaviestBroods) {
+    benchmark::RegisterBenchmark((std::string("Brood/") + set.name).c_str(), Brood, set.genes)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::RegisterBenchmark("ReferenceBrood/long_on_screen", ReferenceBrood,
+                               kHeaviestBroods[1].genes)
+      ->Unit(benchmark::kMicrosecond);
+  return true;
+}();
+
 }  // namespace
 
-BENCHMARK_CAPTURE(Brood, short_on_screen, kShortOnScreen)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Brood, long_on_screen, kLongOnScreen)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Brood, longest_off_screen, kLongestOffScreen)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Brood, folded_into_columns, kFoldedIntoColumns)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Brood, longest_folded, kLongestFolded)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BreakCheck);
 
 }  // namespace twig::bench

@@ -10,18 +10,6 @@ namespace {
 
 constexpr std::string_view kBroodPrefix = "Brood/";
 
-struct Ratio {
-  const char* label;
-  const char* numerator;
-  const char* denominator;
-  double target;
-};
-
-constexpr Ratio kLineRatios[] = {
-    {"DrawLine ours / floor", "DrawLineOurs", "DrawLineFloor", 2.0},
-    {"DrawLine ours / cairo", "DrawLineOurs", "DrawLineCairo", 0.25},
-};
-
 constexpr double kMostBroodSeconds = 1e-3;
 constexpr double kMostBreakCheckShare = 0.05;
 
@@ -53,7 +41,6 @@ void FiguresReporter::Finalize() {
   ConsoleReporter::Finalize();
   std::printf("\n| Figure | Value | Target |\n|---|---|---|\n");
   PrintBroods();
-  PrintRatios();
   PrintTargets();
   std::fflush(stdout);
 }
@@ -64,20 +51,15 @@ const FiguresReporter::Figure* FiguresReporter::Find(const std::string& name) co
 }
 
 void FiguresReporter::PrintBroods() const {
-  // What setting the brood's pixels alone takes at the floor's rate: no drawing can beat it.
-  const Figure* floor = Find("DrawLineFloor");
   for (const auto& [name, figure] : figures_) {
     if (!name.starts_with(kBroodPrefix)) {
       continue;
     }
-    std::printf("| Brood of 16 at Iterations 10, %s | %.0f µs, %.1f M lines/s, %.0f M pixels/s",
-                name.substr(kBroodPrefix.size()).c_str(), figure.seconds * 1e6,
-                figure.lines_per_second / 1e6, figure.pixels_per_second / 1e6);
-    if (floor != nullptr && floor->pixels_per_second > 0) {
-      std::printf(", its pixels alone %.0f µs",
-                  figure.pixels_per_second * figure.seconds / floor->pixels_per_second * 1e6);
-    }
-    std::printf(" | |\n");
+    std::printf(
+        "| Brood of 16 at Iterations 10, %s | %.0f µs, %.1f M distinct lines/s, %.0f M pixels/s "
+        "written | |\n",
+        name.substr(kBroodPrefix.size()).c_str(), figure.seconds * 1e6,
+        figure.lines_per_second / 1e6, figure.pixels_per_second / 1e6);
   }
   for (const char* name : {"DrawLineOurs", "DrawLineFloor", "DrawLineCairo"}) {
     if (const Figure* figure = Find(name)) {
@@ -87,18 +69,6 @@ void FiguresReporter::PrintBroods() const {
   }
   if (const Figure* generation = Find("Generation")) {
     std::printf("| One generation headless | %.0f µs | |\n", generation->seconds * 1e6);
-  }
-}
-
-void FiguresReporter::PrintRatios() const {
-  for (const Ratio& ratio : kLineRatios) {
-    const Figure* numerator = Find(ratio.numerator);
-    const Figure* denominator = Find(ratio.denominator);
-    if (numerator != nullptr && denominator != nullptr) {
-      const double value = numerator->seconds / denominator->seconds;
-      std::printf("| %s | %.3f | < %g: %s |\n", ratio.label, value, ratio.target,
-                  Verdict(value < ratio.target));
-    }
   }
 }
 

@@ -8,9 +8,9 @@
 
 namespace twig::bench {
 
-// The console report, then the figures the project keeps an eye on, as a table: the time of each
-// brood with its lines and pixels per second, and the ratios with their targets. With repeated
-// runs the medians are used.
+// The console report, then the timings the project keeps an eye on, as a table: the time of each
+// brood with the lines and pixels it draws per second, and the targets on time alone. With
+// repeated runs the medians are used. Ratios are measured apart, interleaved.
 class FiguresReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& reports) override;
@@ -25,7 +25,6 @@ class FiguresReporter : public benchmark::ConsoleReporter {
   };
 
   void PrintBroods() const;
-  void PrintRatios() const;
   void PrintTargets() const;
   const Figure* Find(const std::string& name) const;
 

@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
-#include <array>
-#include <cstdint>
-#include <memory>
 #include <vector>
 
+#include "bench/bitmap.hpp"
+#include "bench/cairo_lines.hpp"
 #include "bench/pixel_addresses.hpp"
 #include "bench/random_lines.hpp"
 #include "console/draw_line.hpp"
@@ -44,44 +42,20 @@ void DrawLineOurs(benchmark::State& state) {
   CountWork(state);
 }
 
-// No line drawing can be faster than setting its pixels from a list made beforehand.
+// Setting the lines' pixels one at a time from a list made beforehand.
 void DrawLineFloor(benchmark::State& state) {
-  const std::vector<PixelAddress>& pixels = Pixels();
-  std::array<std::uint8_t, Screen::kBytesPerRow * Screen::kHeight> bitmap{};
+  Bitmap bitmap{};
   for (auto _ : state) {
-    for (const PixelAddress pixel : pixels) {
-      bitmap[pixel.byte] |= pixel.mask;
-    }
+    WriteEach(bitmap, Pixels());
     benchmark::DoNotOptimize(bitmap);
   }
   CountWork(state);
 }
 
-struct CairoDeleter {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-  void operator()(cairo_t* context) const { cairo_destroy(context); }
-};
-
-// Cairo strokes each line, one call per line as ours is, aliased and one pixel wide on a 1-bit
-// surface; square caps cover both end pixels as ours does.
 void DrawLineCairo(benchmark::State& state) {
-  const std::vector<DrawnLine>& lines = Lines();
-  const std::unique_ptr<cairo_surface_t, CairoDeleter> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_A1, Screen::kWidth, Screen::kHeight));
-  const std::unique_ptr<cairo_t, CairoDeleter> context(cairo_create(surface.get()));
-  cairo_t* cairo = context.get();
-  cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE);
-  cairo_set_line_width(cairo, 1.0);
-  cairo_set_line_cap(cairo, CAIRO_LINE_CAP_SQUARE);
-  constexpr double kPixelCentre = 0.5;
+  CairoLines cairo(CairoLines::Strokes::PerLine);
   for (auto _ : state) {
-    for (const DrawnLine& line : lines) {
-      cairo_move_to(cairo, line.x1.Value() + kPixelCentre, line.y1.Value() + kPixelCentre);
-      cairo_line_to(cairo, line.x2.Value() + kPixelCentre, line.y2.Value() + kPixelCentre);
-      cairo_stroke(cairo);
-    }
-    cairo_surface_flush(surface.get());
-    benchmark::DoNotOptimize(cairo_image_surface_get_data(surface.get()));
+    cairo.Draw(Lines());
   }
   CountWork(state);
 }

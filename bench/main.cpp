@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/figures_reporter.hpp"
+#include "bench/ratio_figures.hpp"
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
   twig::bench::FiguresReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  twig::bench::PrintRatioFigures();
   return 0;
 }

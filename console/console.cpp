@@ -27,19 +27,11 @@ void Console::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2,
   twig::DrawLine(screen_, x1, y1, x2, y2, colour);
 }
 
-void Console::RepeatLine(Integer x1, Integer y1, Integer x2, Integer y2) {
-  LineBreakCheck();
-  if (line_observer_) {
-    line_observer_({x1, y1, x2, y2});
-  }
-}
-
 void Console::DrawLine(Integer x1, Integer y1, RealPoint end, std::optional<Integer> colour) {
   LineBreakCheck();
   // The screen brings a real end point to pixels by this rounding; the rest is the integer line.
-  const Integer x2 = RoundToInteger(end.x);
-  const Integer y2 = RoundToInteger(end.y);
-  DrawLine(x1, y1, x2, y2, colour);
+  const PixelPoint pixel = PixelOf(end);
+  DrawLine(x1, y1, pixel.x, pixel.y, colour);
 }
 
 void Console::RandomizeFromClock() {

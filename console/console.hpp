@@ -10,6 +10,7 @@
 #include "console/integer.hpp"
 #include "console/key_input.hpp"
 #include "console/line_editor.hpp"
+#include "console/pixel_stamp.hpp"
 #include "console/platform.hpp"
 #include "console/random_generator.hpp"
 #include "console/real_arithmetic.hpp"
@@ -54,13 +55,17 @@ class Console {
                 std::optional<Integer> colour = std::nullopt);
   void DrawLine(Integer x1, Integer y1, RealPoint end,
                 std::optional<Integer> colour = std::nullopt);
-  // A line already on the screen, drawn lit with nothing erased since: the break check and the
-  // observer take it like any other line, but its pixels are all set, so none is set again.
-  void RepeatLine(Integer x1, Integer y1, Integer x2, Integer y2);
+  // Lit pixels set again, moved to where the caller has made sure they fit.
+  void DrawStamp(const PixelStamp& stamp, int dx, int dy) { stamp.SetMovedBy(screen_, dx, dy); }
   // Hears of every line before it is drawn, for tools that keep the picture as vectors. The
   // drawings only ever draw lit lines, so the colour is not passed on.
   void SetLineObserver(std::function<void(const DrawnLine&)> observer) {
     line_observer_ = std::move(observer);
+  }
+  // Whether a drawing must hand over each of its lines in its own order: an observer hears every
+  // one, or the platform needs attention between lines.
+  bool WantsEveryLine() const {
+    return static_cast<bool>(line_observer_) || platform_.NeedsAttention();
   }
 
   // Numbers

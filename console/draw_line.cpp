@@ -109,60 +109,67 @@ bool ClipToScreen(Point& first, Point& second) {
   }
 }
 
-// Clipped coordinates are never negative; saying so spares SetPixel's division and remainder by
-// 8 their fix-ups for negative values, in the innermost loop of every picture.
 template <bool kOn>
-void Plot(Screen& screen, int x, int y) {
-  if (x < 0 || y < 0) {
-    __builtin_unreachable();
-  }
-  screen.SetPixel(x, y, kOn);
+void Apply(std::uint8_t& byte, unsigned mask) {
+  byte = static_cast<std::uint8_t>(kOn ? byte | mask : byte & ~mask);
 }
 
 // A walk along a line, pixel by pixel, from the end point with the smaller x. Step j sets the
 // pixel j along the major axis and floor((4 × minor × j + 3 × major) / (4 × major)) along the
 // other, for 0 ≤ minor ≤ major and major > 0: the minor coordinate moves once the exact line is a
-// quarter of a pixel past it. The remainder is kept instead of dividing.
+// quarter of a pixel past it. The remainder is kept instead of dividing, and the pixel as its byte
+// and bit, so that a step moves a pointer or shifts a mask.
 template <bool kAlongX>
 class LineWalk {
  public:
-  LineWalk(int start_x, int start_y, int major, int minor, int y_step)
-      : whole_(4 * major),
-        step_(4 * minor),
-        y_step_(y_step),
-        remainder_(3 * major),
-        x_(start_x),
-        y_(start_y) {}
-
   // The walk as it stands at step j.
-  LineWalk(int start_x, int start_y, int major, int minor, int y_step, int j)
-      : LineWalk(start_x, start_y, major, minor, y_step) {
-    const int sum = remainder_ + step_ * j;
-    const int offset = sum / whole_;
-    remainder_ = sum % whole_;
-    x_ += kAlongX ? j : offset;
-    y_ += y_step * (kAlongX ? offset : j);
+  LineWalk(Screen& screen, int start_x, int start_y, int major, int minor, int y_step, int j)
+      : whole_(4 * major), step_(4 * minor), row_step_(y_step * Screen::kBytesPerRow) {
+    // Most lines start at step 0, which needs no division: a division costs more than a short
+    // line's pixels.
+    const int sum = 3 * major + step_ * j;
+    const int offset = j == 0 ? 0 : sum / whole_;
+    remainder_ = j == 0 ? sum : sum % whole_;
+    const int x = start_x + (kAlongX ? j : offset);
+    const int y = start_y + y_step * (kAlongX ? offset : j);
+    if (x < 0 || y < 0) {
+      __builtin_unreachable();  // clipped coordinates; spares the division its sign fix-ups
+    }
+    byte_ = screen.PixelRow(y) + x / 8;
+    mask_ = 0x80u >> (x % 8);
   }
 
-  int X() const { return x_; }
-  int Y() const { return y_; }
+  template <bool kOn>
+  void Set() const {
+    Apply<kOn>(*byte_, mask_);
+  }
 
+  // Never past the line's last pixel, so the pointer stays on the screen.
   void Advance() {
-    kAlongX ? ++x_ : y_ += y_step_;
+    kAlongX ? Right() : Down();
     remainder_ += step_;
     if (remainder_ >= whole_) {
       remainder_ -= whole_;
-      kAlongX ? y_ += y_step_ : ++x_;
+      kAlongX ? Down() : Right();
     }
   }
 
  private:
+  void Right() {
+    mask_ >>= 1;
+    if (mask_ == 0) {
+      mask_ = 0x80u;
+      ++byte_;
+    }
+  }
+  void Down() { byte_ += row_step_; }
+
   int whole_;
   int step_;
-  int y_step_;
-  int remainder_;
-  int x_;
-  int y_;
+  int row_step_;
+  int remainder_ = 0;
+  std::uint8_t* byte_ = nullptr;
+  unsigned mask_ = 0;
 };
 
 // Neighbouring pixels share a byte, and each write of a byte waits for the one before it, so a
@@ -172,48 +179,87 @@ constexpr int kShortestSplitLine = 24;
 
 template <bool kOn, bool kAlongX>
 void Walk(Screen& screen, int start_x, int start_y, int major, int minor, int y_step) {
-  LineWalk<kAlongX> first(start_x, start_y, major, minor, y_step);
+  LineWalk<kAlongX> first(screen, start_x, start_y, major, minor, y_step, 0);
   if (major < kShortestSplitLine) {
-    for (int j = 0; j <= major; ++j) {
-      Plot<kOn>(screen, first.X(), first.Y());
+    for (int j = 0;; ++j) {
+      first.template Set<kOn>();
+      if (j == major) {
+        return;
+      }
       first.Advance();
     }
-    return;
   }
   const int half = (major + 1) / 2;
-  LineWalk<kAlongX> second(start_x, start_y, major, minor, y_step, half);
-  for (int j = 0; j < half; ++j) {
-    Plot<kOn>(screen, first.X(), first.Y());
-    Plot<kOn>(screen, second.X(), second.Y());
+  LineWalk<kAlongX> second(screen, start_x, start_y, major, minor, y_step, half);
+  for (int j = 1;; ++j) {
+    first.template Set<kOn>();
+    second.template Set<kOn>();
+    if (j == half) {
+      break;
+    }
     first.Advance();
     second.Advance();
   }
   if (2 * half == major) {
-    Plot<kOn>(screen, second.X(), second.Y());
+    second.Advance();
+    second.template Set<kOn>();
   }
 }
 
+// Pixels from..to of row y, a byte at a time: the bytes at either end through a mask, the bytes
+// between them whole.
 template <bool kOn>
-void DrawRun(Screen& screen, int x1, int x2, int y) {
-  const auto [from, to] = std::minmax(x1, x2);
-  const int half = (to - from + 1) / 2;
-  for (int x = from; x < from + half; ++x) {
-    Plot<kOn>(screen, x, y);
-    Plot<kOn>(screen, x + half, y);
+void SetRun(Screen& screen, int y, int from, int to) {
+  if (from < 0 || y < 0) {
+    __builtin_unreachable();
   }
-  if (2 * half < to - from + 1) {
-    Plot<kOn>(screen, to, y);
+  std::uint8_t* row = screen.PixelRow(y);
+  const int first_byte = from / 8;
+  const int last_byte = to / 8;
+  const unsigned first_mask = 0xFFu >> (from % 8);
+  const unsigned last_mask = 0xFFu << (7 - to % 8) & 0xFFu;
+  if (first_byte == last_byte) {
+    Apply<kOn>(row[first_byte], first_mask & last_mask);
+    return;
   }
+  Apply<kOn>(row[first_byte], first_mask);
+  std::fill(row + first_byte + 1, row + last_byte, kOn ? 0xFF : 0x00);
+  Apply<kOn>(row[last_byte], last_mask);
 }
+
+// A line at most half as steep as level, from its left end, as the runs of pixels it sets along
+// each row, with the pixels of the walk above. The walk's remainder, kept below 4 × major, moves
+// the row on once it reaches 4 × major; after the first run it starts below 4 × minor, so each run
+// is q or q + 1 pixels long, q being how many times 4 × minor goes into 4 × major.
+template <bool kOn>
+void WalkRows(Screen& screen, int start_x, int start_y, int major, int minor, int y_step) {
+  const int end_x = start_x + major;
+  if (minor == 0) {
+    SetRun<kOn>(screen, start_y, start_x, end_x);
+    return;
+  }
+  const int whole = 4 * major;
+  const int step = 4 * minor;
+  const int shortest = whole / step;
+  int remainder = 3 * major;
+  int run = (whole - remainder + step - 1) / step;
+  int x = start_x;
+  int y = start_y;
+  while (x + run <= end_x) {
+    SetRun<kOn>(screen, y, x, x + run - 1);
+    remainder += run * step - whole;
+    x += run;
+    y += y_step;
+    run = remainder + shortest * step >= whole ? shortest : shortest + 1;
+  }
+  SetRun<kOn>(screen, y, x, end_x);
+}
+
+constexpr int kShortestRunLine = 12;
 
 // Both points lie on the screen, so every pixel between them does too.
 template <bool kOn>
 void DrawOnScreen(Screen& screen, Point first, Point second) {
-  if (first.y == second.y) {
-    DrawRun<kOn>(screen, static_cast<int>(first.x), static_cast<int>(second.x),
-                 static_cast<int>(first.y));
-    return;
-  }
   const auto [start, end] =
       first.x <= second.x ? std::pair(first, second) : std::pair(second, first);
   const int start_x = static_cast<int>(start.x);
@@ -221,7 +267,11 @@ void DrawOnScreen(Screen& screen, Point first, Point second) {
   const int dx = static_cast<int>(end.x - start.x);
   const int dy = static_cast<int>(std::abs(end.y - start.y));
   const int y_step = end.y > start.y ? 1 : -1;
-  if (dy < dx) {
+  // Runs of one pixel, and short lines, whose runs cost two divisions to find, are set faster
+  // one pixel at a time than through masks.
+  if (2 * dy <= dx && dx >= kShortestRunLine) {
+    WalkRows<kOn>(screen, start_x, start_y, dx, dy, y_step);
+  } else if (dy < dx) {
     Walk<kOn, true>(screen, start_x, start_y, dx, dy, y_step);
   } else {
     Walk<kOn, false>(screen, start_x, start_y, dy, dx, y_step);
@@ -236,7 +286,8 @@ void DrawLine(Screen& screen, Integer x1, Integer y1, Integer x2, Integer y2,
               std::optional<Integer> colour) {
   Point first{x1.Value(), y1.Value()};
   Point second{x2.Value(), y2.Value()};
-  if (ClipToScreen(first, second)) {
+  // Most lines of a picture lie on the screen, which two outcodes settle without the loop.
+  if ((OutcodeOf(first) | OutcodeOf(second)) == kOnScreen || ClipToScreen(first, second)) {
     if (DrawsOn(colour)) {
       DrawOnScreen<true>(screen, first, second);
     } else {
@@ -245,11 +296,26 @@ void DrawLine(Screen& screen, Integer x1, Integer y1, Integer x2, Integer y2,
   }
 }
 
+std::optional<ClippedLine> ClipToScreen(Integer x1, Integer y1, Integer x2, Integer y2) {
+  Point first{x1.Value(), y1.Value()};
+  Point second{x2.Value(), y2.Value()};
+  if (!ClipToScreen(first, second)) {
+    return std::nullopt;
+  }
+  return ClippedLine{static_cast<int>(first.x), static_cast<int>(first.y),
+                     static_cast<int>(second.x), static_cast<int>(second.y)};
+}
+
+PixelPoint PixelOf(RealPoint end) {
+  const Integer x = RoundToInteger(end.x);
+  const Integer y = RoundToInteger(end.y);
+  return {x, y};
+}
+
 void DrawLine(Screen& screen, Integer x1, Integer y1, RealPoint end,
               std::optional<Integer> colour) {
-  const Integer rounded_x2 = RoundToInteger(end.x);
-  const Integer rounded_y2 = RoundToInteger(end.y);
-  DrawLine(screen, x1, y1, rounded_x2, rounded_y2, colour);
+  const PixelPoint pixel = PixelOf(end);
+  DrawLine(screen, x1, y1, pixel.x, pixel.y, colour);
 }
 
 }  // namespace twig

@@ -14,6 +14,16 @@ namespace twig {
 void DrawLine(Screen& screen, Integer x1, Integer y1, Integer x2, Integer y2,
               std::optional<Integer> colour = std::nullopt);
 
+// The part of a line that lies on the screen, end points as DrawLine clips them; nothing when
+// none of it does. For measuring other line drawers on the same pixels.
+struct ClippedLine {
+  int x1;
+  int y1;
+  int x2;
+  int y2;
+};
+std::optional<ClippedLine> ClipToScreen(Integer x1, Integer y1, Integer x2, Integer y2);
+
 // An end point given as single-precision reals. A struct of its own, so that integer arguments
 // can never pick the real form of DrawLine by an implicit conversion.
 struct RealPoint {
@@ -21,9 +31,15 @@ struct RealPoint {
   Single y;
 };
 
-// The magnified stem hands its far end over as reals: each is rounded to the nearest integer,
-// halves to even, and a value that leaves the 16-bit range raises "Overflow" before anything is
-// drawn.
+// The pixel a real end point is brought to: each coordinate rounded to the nearest integer, halves
+// to even; a value that leaves the 16-bit range raises "Overflow".
+struct PixelPoint {
+  Integer x;
+  Integer y;
+};
+PixelPoint PixelOf(RealPoint end);
+
+// The magnified stem hands its far end over as reals, brought to pixels before anything is drawn.
 void DrawLine(Screen& screen, Integer x1, Integer y1, RealPoint end,
               std::optional<Integer> colour = std::nullopt);
 

@@ -1,6 +1,7 @@
 #include "console/real_arithmetic.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace twig {
@@ -8,6 +9,8 @@ namespace twig {
 namespace {
 
 constexpr Real kTrigonometricLimit = 2147483648.0L;  // 2^31
+constexpr Real kWholeExponents = 16384;
+constexpr int kShiftableExponents = 64;
 
 }  // namespace
 
@@ -49,6 +52,15 @@ Real Cosine(Real radians) {
 }
 
 Real Power(Real base, Real exponent) {
+  // A whole power of two, which the growth of every tree takes, is its exponent alone: ldexp sets
+  // it exactly, as pow would give it, without a logarithm or pow's cost. The range is that of the
+  // exponents of a real, past which the checks below decide.
+  if (base == 2 && std::fabs(exponent) <= kWholeExponents &&
+      exponent == static_cast<int>(exponent)) {
+    const int whole = static_cast<int>(exponent);
+    return whole >= 0 && whole < kShiftableExponents ? static_cast<Real>(std::uint64_t{1} << whole)
+                                                     : std::ldexp(1.0L, whole);
+  }
   if (exponent == 0) {
     return 1;
   }

@@ -58,6 +58,8 @@ class Screen {
   }
   // 80 packed bytes of pixel row y.
   const std::uint8_t* PixelRow(int y) const { return &bits_[y * kBytesPerRow]; }
+  // The same bytes to write, for drawing runs of pixels a byte at a time.
+  std::uint8_t* PixelRow(int y) { return &bits_[y * kBytesPerRow]; }
 
   CursorPlace Cursor() const { return cursor_; }
   void SetCursor(CursorPlace place) { cursor_ = place; }

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "console/console.hpp"
 #include "drawing/branch_end.hpp"
 #include "drawing/branch_table.hpp"
+#include "drawing/pen.hpp"
 
 namespace twig {
 
-// Draws the branch of a table row and then its mirror image about the vertical line x = centre.
-// The caller hands over the row's BranchEnd: the growth loop works it out anyway to place the
+// Draws a branch from start to end and then its mirror image about the vertical line x = centre.
+// The caller hands over the branch's BranchEnd: the growth works it out anyway to place the
 // children, and once per branch is enough.
-// A pair whose two lines the same tree has drawn already is repeated rather than drawn again: every
-// line is lit, so drawing it twice sets no pixel the first time did not.
-enum class PairPixels : bool { Set, AlreadySet };
+void DrawBranchPair(const Pen& pen, Integer centre_x, Point start, Point end);
 
-void DrawBranchPair(Console& console, const BranchTable& table, Integer centre_x, Integer row,
-                    Point end, PairPixels pixels = PairPixels::Set);
+// The branch of a table row, which starts at the row's X and Y.
+void DrawBranchPair(const Pen& pen, const BranchTable& table, Integer centre_x, Integer row,
+                    Point end);
 
 }  // namespace twig

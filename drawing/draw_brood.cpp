@@ -7,19 +7,20 @@ namespace twig {
 
 Point GridPlace(Integer individual) {
   const bool even = individual.Value() % 2 == 0;
-  if (individual < 9) {
-    return {(individual - 1) * 80 + 50, even ? Integer{70} : Integer{85}};
-  }
-  return {(individual - 9) * 80 + 50, even ? Integer{150} : Integer{165}};
+  const bool upper_row = individual < 9;
+  const Integer y = upper_row ? (even ? 70 : 85) : (even ? 150 : 165);
+  return {(individual - (upper_row ? 1 : 9)) * 80 + 50, y};
 }
 
 void DrawBrood(Console& console, BranchTable& table, const GeneTable& genes, Integer n) {
+  GrowthWorkspace workspace;
   for (Integer individual = 1; individual <= n; ++individual) {
     console.BreakCheck();
     const Point base = GridPlace(individual);
     const Point stem_top{base.x, base.y - genes.Get(individual, Gene::StemLength)};
     console.DrawLine(base.x, base.y, stem_top.x, stem_top.y);
-    GrowTree(console, table, genes, individual, stem_top, BranchLengthRule(genes, individual));
+    GrowTree(console, table, workspace, genes, individual, stem_top,
+             BranchLengthRule(genes, individual));
   }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "console/console.hpp"
 #include "drawing/branch_end.hpp"
 #include "drawing/branch_table.hpp"
 #include "drawing/gene_table.hpp"
+#include "drawing/growth_workspace.hpp"
+#include "drawing/pen.hpp"
 
 namespace twig {
 
@@ -11,8 +12,8 @@ namespace twig {
 // row 2 starting at the stem's top, then level by level up to Iterations, each child starting
 // where its parent ends, first children at FirstAngle and second children at
 // SecondAngle - FirstAngle. Every branch has the given length. The brood and the magnified view
-// share it.
-void GrowTree(Console& console, BranchTable& table, const GeneTable& genes, Integer individual,
-              Point stem_top, Integer length);
+// share it; a workspace serves one drawing's trees in turn.
+void GrowTree(const Pen& pen, BranchTable& table, GrowthWorkspace& workspace,
+              const GeneTable& genes, Integer individual, Point stem_top, Integer length);
 
 }  // namespace twig

@@ -5,13 +5,11 @@
 
 namespace twig {
 
-// Whether every length and coordinate of the magnified view of an individual stays within the
-// 16-bit range at magnification m. All branches of a tree share one scaled length and two angles,
-// so each level moves a point by one of two steps; the bound follows every mix of them, and the
-// mirror image about x = 320 must fit as well. It is exact up to the rounding of each step, at most
-// one pixel a level. Genes that overflow by themselves (a branch length rule or an angle difference
-// outside the range) are not the magnification's fault and pass here, to fail in the drawing where
-// they always would.
+// Whether the magnified view of an individual at magnification m can be drawn without "Overflow":
+// a dry run of the drawing itself, with the same rounding, order and checked arithmetic, drawing
+// nothing. So a magnification is refused exactly when some length, coordinate or table value of
+// the view would leave the 16-bit range, the stem's real end point included. Other failures are
+// not the magnification's to refuse and are left to the drawing.
 bool MagnificationFits(const GeneTable& genes, Integer individual, Single magnification);
 
 }  // namespace twig

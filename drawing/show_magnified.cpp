@@ -32,18 +32,19 @@ void ShowMagnified(Console& console, BranchTable& table, const GeneTable& genes,
   ListGenes(console, genes, individual);
 }
 
-void DrawMagnified(Console& console, BranchTable& table, const GeneTable& genes, Integer individual,
+void DrawMagnified(const Pen& pen, BranchTable& table, const GeneTable& genes, Integer individual,
                    Single magnification) {
   const Real m = magnification;
   const Real stem = ToReal(genes.Get(individual, Gene::StemLength));
   const Real stem_top = ToReal(kMagnifiedBase.y) - stem * m;
-  console.DrawLine(kMagnifiedBase.x, kMagnifiedBase.y,
-                   RealPoint{static_cast<Single>(ToReal(kMagnifiedBase.x)), StoreSingle(stem_top)});
+  pen.Line(kMagnifiedBase.x, kMagnifiedBase.y,
+           RealPoint{static_cast<Single>(ToReal(kMagnifiedBase.x)), StoreSingle(stem_top)});
 
   // Row 2 starts at the stem's top rounded once, then takes the scaled length.
   const Point tree_base{kMagnifiedBase.x, RoundToInteger(stem_top)};
   const Integer length = RoundToInteger(ToReal(BranchLengthRule(genes, individual)) * m);
-  GrowTree(console, table, genes, individual, tree_base, length);
+  GrowthWorkspace workspace;
+  GrowTree(pen, table, workspace, genes, individual, tree_base, length);
 }
 
 }  // namespace twig

@@ -4,6 +4,7 @@
 #include "drawing/branch_end.hpp"
 #include "drawing/branch_table.hpp"
 #include "drawing/gene_table.hpp"
+#include "drawing/pen.hpp"
 
 namespace twig {
 
@@ -14,8 +15,9 @@ inline constexpr Point kMagnifiedBase{320, 125};
 void ShowMagnified(Console& console, BranchTable& table, const GeneTable& genes,
                    Integer individual);
 
-// The picture of the magnified view alone: the stem and the tree, every length scaled by m.
-void DrawMagnified(Console& console, BranchTable& table, const GeneTable& genes, Integer individual,
+// The picture of the magnified view alone: the stem and the tree, every length scaled by m. With
+// a dry pen it draws nothing and only fails where the drawing would.
+void DrawMagnified(const Pen& pen, BranchTable& table, const GeneTable& genes, Integer individual,
                    Single magnification);
 
 }  // namespace twig

@@ -106,6 +106,26 @@ Screen Drawn(const Line& line, std::optional<Integer> colour, const Screen& befo
   return screen;
 }
 
+// The quarter-pixel rule with its divisions, for a line on the screen: from the end with the
+// smaller x, step j along the longer axis moves floor((4 × shorter × j + 3 × longer) / (4 ×
+// longer)) along the other.
+Screen ByTheRule(const Line& line, bool lit, const Screen& before) {
+  Screen screen = before;
+  const Line ordered = line.x1 <= line.x2 ? line : Line{line.x2, line.y2, line.x1, line.y1};
+  const int dx = ordered.x2 - ordered.x1;
+  const int dy = std::abs(ordered.y2 - ordered.y1);
+  const int y_step = ordered.y2 > ordered.y1 ? 1 : -1;
+  const int longer = std::max(dx, dy);
+  const int shorter = std::min(dx, dy);
+  for (int j = 0; j <= longer; ++j) {
+    const int moved = longer == 0 ? 0 : (4 * shorter * j + 3 * longer) / (4 * longer);
+    const bool along_x = dy < dx;
+    screen.SetPixel(ordered.x1 + (along_x ? j : moved), ordered.y1 + y_step * (along_x ? moved : j),
+                    lit);
+  }
+  return screen;
+}
+
 void CheckIntegerLine(const Line& line, std::optional<Integer> colour, const Screen& before) {
   const Screen drawn = Drawn(line, colour, before);
   CheckTextUntouched(drawn, before);
@@ -119,6 +139,9 @@ void CheckIntegerLine(const Line& line, std::optional<Integer> colour, const Scr
             "a line on the screen sets both its end points");
     Require(SamePixels(Drawn({line.x2, line.y2, line.x1, line.y1}, colour, before), drawn),
             "a line on the screen is the same whichever point comes first");
+    const bool lit = !colour || (colour->Value() & 0xFF) != 0;
+    Require(SamePixels(drawn, ByTheRule(line, lit, before)),
+            "a line on the screen sets the pixels of the quarter-pixel rule");
   }
 }
 

@@ -66,6 +66,9 @@ TEST(RealServicesTest, FloorPowerAndTrigonometryFollowTheirRules) {
   EXPECT_EQ(Power(-2, 3), -8);
   EXPECT_EQ(Power(-2, 2), 4);
   EXPECT_EQ(Power(2, -40000), 0);
+  for (int exponent = -16500; exponent <= 16400; exponent += 7) {  // subnormal to infinite
+    ASSERT_EQ(Power(2, exponent), std::pow(2.0L, exponent)) << exponent;
+  }
   ExpectFailure(FailureKind::IllegalFunctionCall, [] { (void)Power(0, -1); });
   ExpectFailure(FailureKind::IllegalFunctionCall, [] { (void)Power(-2, 0.5L); });
   ExpectFailure(FailureKind::Overflow, [] { (void)Power(2, 40000); });

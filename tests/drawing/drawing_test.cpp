@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <random>
+#include <thread>
 #include <vector>
 
 #include "drawing/branch_end.hpp"
 #include "drawing/draw_brood.hpp"
 #include "drawing/magnification_fits.hpp"
 #include "drawing/show_magnified.hpp"
+#include "platform/null_platform.hpp"
 #include "support/console_harness.hpp"
 #include "support/line_picture.hpp"
 
@@ -58,7 +65,7 @@ TEST(DrawBroodTest, DefaultBiomorphIsItsFifteenLines) {
   ExpectSamePixels(harness.GetScreen(), LinePicture(kDefaultBiomorphLines));
 }
 
-TEST(DrawBroodTest, NoLevelsBelowOneIterationAndTheDeepestTreeFillsTheTable) {
+TEST(DrawBroodTest, NoLevelsBelowOneIterationAndTheTableHoldsTenLevels) {
   ConsoleHarness harness;
   harness.console.EnterGraphicsMode();
   BranchTable table;
@@ -73,12 +80,18 @@ TEST(DrawBroodTest, NoLevelsBelowOneIterationAndTheDeepestTreeFillsTheTable) {
     }
   }
   EXPECT_NO_THROW(DrawBrood(harness.console, table, deep, 16));
-  EXPECT_NE(table.Get(2048, BranchColumn::Length).Value(), 0);
+  deep.Set(16, Gene::Iterations, 11);
+  try {
+    DrawBrood(harness.console, table, deep, 16);
+    FAIL();
+  } catch (const RuntimeFailure& failure) {
+    EXPECT_EQ(failure.Kind(), FailureKind::SubscriptOutOfRange);
+  }
 }
 
 TEST(DrawBroodTest, EveryLineIsHandedOnAndRepeatedLinesChangeNoPixel) {
-  // Deep trees repeat most of their pairs; those are not drawn again, but the observer (and the
-  // break check) still see every one, and the picture is that of all the lines drawn one by one.
+  // With an observer attached every line of every tree is handed over, repeats included, and the
+  // picture is that of all the lines drawn one by one.
   RandomGenerator random;
   for (int brood = 0; brood < 40; ++brood) {
     GeneTable genes;
@@ -191,48 +204,231 @@ TEST(ShowMagnifiedTest, ListsTheGenesAndAsksAgainForAMagnificationTooLargeForThe
   EXPECT_EQ(harness.Row(20), " 8  :  10");
 }
 
-TEST(MagnificationFitsTest, BoundFollowsTheGenesOfTheIndividual) {
-  const GeneTable small = GenesInRow(1, {6, 2, 8, 1, 2, 135, 90, 10});  // L = 9, three levels
-  EXPECT_TRUE(MagnificationFits(small, 1, 500.0f));
-  EXPECT_FALSE(MagnificationFits(small, 1, 1000.0f));  // the stem's top leaves the range
-  EXPECT_FALSE(MagnificationFits(small, 1, 4000.0f));  // so does the branch length
-  EXPECT_TRUE(MagnificationFits(small, 1, -500.0f));
-  EXPECT_FALSE(MagnificationFits(small, 1, -1000.0f));
-  const GeneTable deep = GenesInRow(1, {6, 10, 8, 8, 2, 135, 90, 10});  // L = 16, eleven levels
-  EXPECT_TRUE(MagnificationFits(deep, 1, 150.0f));
-  EXPECT_FALSE(MagnificationFits(deep, 1, 300.0f));
-  const GeneTable stem_only = GenesInRow(1, {6, 0, 0, 0, 2, 0, 0, 30000});
-  EXPECT_TRUE(MagnificationFits(stem_only, 1, 1.0f));
-  EXPECT_FALSE(MagnificationFits(stem_only, 1, 2.0f));
-  // Genes that overflow by themselves are left to fail in the drawing.
-  EXPECT_TRUE(MagnificationFits(GenesInRow(1, {6, 2, 300, 300, 1, 0, 0, 10}), 1, 1.0f));
+// How a drawing ends: the screen it leaves, the failure report written over it if it fails, and
+// the failure's kind. Attaching a line observer makes the drawing walk every row in turn.
+struct Outcome {
+  Screen screen;
+  std::optional<FailureKind> failure;
+};
+
+enum class Walk : bool { Usual, Plain };
+
+template <typename Draw>
+Outcome OutcomeOf(const Draw& draw, Walk walk) {
+  ConsoleHarness harness("x");
+  harness.console.EnterGraphicsMode();
+  if (walk == Walk::Plain) {
+    harness.console.SetLineObserver([](const DrawnLine&) {});
+  }
+  std::optional<FailureKind> failure;
+  try {
+    draw(harness.console);
+  } catch (const RuntimeFailure& raised) {
+    failure = raised.Kind();
+    harness.console.ReportFailure(raised);
+  }
+  return {harness.GetScreen(), failure};
 }
 
-TEST(MagnificationFitsTest, RefusesExactlyWhatWouldOverflowUpToAPixelALevel) {
-  const std::array<int, 8> gene_sets[] = {{6, 2, 8, 1, 2, 135, 90, 10},
-                                          {6, 10, 8, 8, 2, 135, 90, 10},
-                                          {6, 7, 3, 5, 1, 0, 180, 40},
-                                          {6, 10, 8, 8, 1, 90, 45, 1},
-                                          {6, 4, 1, 1, 2, 200, -100, 0}};
-  for (const auto& values : gene_sets) {
-    const GeneTable genes = GenesInRow(1, values);
-    for (Single m = 1; m < 40000; m *= 1.03f) {
-      for (const Single signed_m : {m, -m}) {
-        ConsoleHarness harness;
-        harness.console.EnterGraphicsMode();
-        BranchTable table;
-        bool overflows = false;
-        try {
-          DrawMagnified(harness.console, table, genes, 1, signed_m);
-        } catch (const RuntimeFailure& failure) {
-          ASSERT_EQ(failure.Kind(), FailureKind::Overflow);
-          overflows = true;
+void ExpectSameOutcome(const Outcome& actual, const Outcome& expected) {
+  ASSERT_EQ(actual.failure, expected.failure);
+  ExpectSamePixels(actual.screen, expected.screen);
+  for (int row = 1; row <= 25; ++row) {
+    ASSERT_EQ(testing::RowText(actual.screen, row), testing::RowText(expected.screen, row))
+        << "row " << row;
+  }
+}
+
+// Genes from every corner: deep and shallow trees, short and huge lengths and stems, angles whose
+// difference overflows, and eleven levels, one more than the table holds. Half the broods share
+// one tree shape between individuals of their own stems, as a brood of mutants shares most.
+GeneTable RandomGenes(std::mt19937& random) {
+  const auto pick = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  const auto wide = [&](int small, int large) {
+    return pick(0, 5) == 0 ? pick(-large, large) : pick(-small, small);
+  };
+  GeneTable genes;
+  for (int individual = 1; individual <= 16; ++individual) {
+    const std::array<int, 8> values = {16,
+                                       pick(-1, pick(0, 20) == 0 ? 11 : 10),
+                                       wide(9, 200),
+                                       wide(9, 200),
+                                       pick(0, 3),
+                                       wide(720, 32000),
+                                       wide(720, 32000),
+                                       wide(60, 32000)};
+    for (int gene = 1; gene <= 8; ++gene) {
+      genes.Set(individual, gene, values[static_cast<std::size_t>(gene - 1)]);
+    }
+  }
+  if (pick(0, 1) == 0) {
+    for (int individual = 2; individual <= 16; ++individual) {
+      for (const Integer gene : {Gene::Iterations, Gene::BranchLength1, Gene::BranchLength2,
+                                 Gene::LengthCombination, Gene::FirstAngle, Gene::SecondAngle}) {
+        genes.Set(individual, gene, genes.Get(1, gene));
+      }
+    }
+  }
+  return genes;
+}
+
+TEST(GrowTreeTest, DistinctPointsGiveThePlainWalksPictureFailureAndReport) {
+  std::mt19937 random(20261223);
+  bool failed = false;
+  bool completed = false;
+  for (int brood = 0; brood < 400; ++brood) {
+    const GeneTable genes = RandomGenes(random);
+    BranchTable table;
+    const auto draw_brood = [&](Console& console) { DrawBrood(console, table, genes, 16); };
+    const Outcome usual = OutcomeOf(draw_brood, Walk::Usual);
+    ExpectSameOutcome(usual, OutcomeOf(draw_brood, Walk::Plain));
+    (usual.failure ? failed : completed) = true;
+
+    const Single m = std::uniform_real_distribution<Single>(-300, 300)(random);
+    const auto draw_magnified = [&](Console& console) {
+      DrawMagnified(console, table, genes, 1 + brood % 16, m);
+    };
+    ExpectSameOutcome(OutcomeOf(draw_magnified, Walk::Usual),
+                      OutcomeOf(draw_magnified, Walk::Plain));
+  }
+  EXPECT_TRUE(failed && completed);
+}
+
+TEST(GrowTreeTest, AShapeThatFitsAboveOverflowsBelowAsThePlainWalkDoes) {
+  // Both trees point straight down with whole reaches; the first one fits, while the second's
+  // first level ends past 32767 after its level-0 branch has crossed the screen.
+  GeneTable genes = GenesInRow(1, {2, 2, 200, 100, 1, 0, 0, 30085});
+  for (int gene = 1; gene <= 8; ++gene) {
+    genes.Set(2, gene, genes.Get(1, gene));
+  }
+  genes.Set(2, Gene::StemLength, 10);
+  BranchTable table;
+  const auto draw = [&](Console& console) { DrawBrood(console, table, genes, 2); };
+  const Outcome usual = OutcomeOf(draw, Walk::Usual);
+  EXPECT_EQ(usual.failure, FailureKind::Overflow);
+  EXPECT_TRUE(usual.screen.Pixel(130, 150));
+  ExpectSameOutcome(usual, OutcomeOf(draw, Walk::Plain));
+}
+
+// Attention raised by another thread at any moment, as a window's frame clock raises it, and kept
+// raised from then on, as the browser's page keeps it.
+class RaisedAtRandom final : public NullPlatform {
+ public:
+  void Raise() { RequestAttention(true); }
+};
+
+TEST(GrowTreeTest, AttentionRaisedMidwayChangesNothingDrawn) {
+  std::mt19937 random(7);
+  for (int brood = 0; brood < 200; ++brood) {
+    const GeneTable genes = RandomGenes(random);
+    BranchTable table;
+    // The drawings alone, without the failure report's text.
+    const auto drawn = [&](Console& console) {
+      console.EnterGraphicsMode();
+      try {
+        DrawBrood(console, table, genes, 16);
+      } catch (const RuntimeFailure& raised) {
+        return std::optional(raised.Kind());
+      }
+      return std::optional<FailureKind>();
+    };
+    NullPlatform plain_platform;
+    Console plain(plain_platform);
+    plain.SetLineObserver([](const DrawnLine&) {});
+    const std::optional<FailureKind> plain_failure = drawn(plain);
+    RaisedAtRandom platform;
+    Console console(platform);
+    std::optional<FailureKind> failure;
+    {
+      const auto raise_at =
+          std::chrono::steady_clock::now() + std::chrono::microseconds(brood % 40 * 3);
+      std::atomic<bool> drawing = true;
+      std::thread raiser([&] {
+        while (drawing && std::chrono::steady_clock::now() < raise_at) {
         }
-        ASSERT_FALSE(MagnificationFits(genes, 1, signed_m) && overflows)
-            << values[1] << " " << signed_m;
-        if (!overflows) {
-          ASSERT_TRUE(MagnificationFits(genes, 1, signed_m * 0.9f)) << values[1] << " " << signed_m;
-        }
+        platform.Raise();
+      });
+      failure = drawn(console);
+      drawing = false;
+      raiser.join();
+    }
+    ASSERT_EQ(failure, plain_failure) << brood;
+    ExpectSamePixels(console.GetScreen(), plain.GetScreen());
+  }
+}
+
+// Whether the plain walk of the magnified view raises "Overflow".
+bool OverflowsWhenDrawn(const GeneTable& genes, Single m) {
+  BranchTable table;
+  const auto draw = [&](Console& console) { DrawMagnified(console, table, genes, 1, m); };
+  return OutcomeOf(draw, Walk::Plain).failure == FailureKind::Overflow;
+}
+
+Single Above(Single m) { return std::nextafter(m, INFINITY); }
+Single Below(Single m) { return std::nextafter(m, -INFINITY); }
+
+TEST(MagnificationFitsTest, RefusesExactlyTheMagnificationsThatOverflow) {
+  const std::array<int, 8> stem_only = {6, 0, 0, 0, 2, 0, 0, 1};
+  const std::array<int, 8> one_branch_down = {6, 0, 1, 0, 2, 0, 0, 0};
+  // Iterations 0 never draws a second child, so the overflowing angle difference is never taken.
+  const std::array<int, 8> unused_angles = {6, 0, 8, 1, 2, -30000, 30000, 0};
+  const std::array<int, 8> stem_of_three = {6, 0, 0, 0, 2, 0, 0, 3};
+  const struct {
+    const char* what;
+    std::array<int, 8> genes;
+    Single m;
+    bool fits;
+  } cases[] = {
+      {"stem top -32768.5 rounds to even", stem_only, 32893.5f, true},
+      {"stem top past -32768.5", stem_only, Above(32893.5f), false},
+      {"stem end 32767.5 rounds to 32768", stem_only, -32642.5f, false},
+      {"stem end below 32767.5", stem_only, Above(-32642.5f), true},
+      {"branch ends at y 32767", one_branch_down, 32642.5f, true},
+      {"branch ends at y 32768", one_branch_down, Above(32642.5f), false},
+      {"scaled length -32768", one_branch_down, -32768.5f, true},
+      {"scaled length -32769", one_branch_down, Below(-32768.5f), false},
+      {"unused angles, length in range", unused_angles, 3640.0f, true},
+      {"unused angles, length out of range", unused_angles, 5000.0f, false},
+      {"unused angles, negative length out of range", unused_angles, -5000.0f, false},
+      // 125 + 3 × 10880.833 is 32767.499 and its top rounds to 32767, but stored as a single the
+      // stem's end is 32767.5, which rounds to 32768.
+      {"stem end stored as a single", stem_of_three, -10880.8330078125f, false},
+      {"stem end stored below one half", stem_of_three, Above(-10880.8330078125f), true},
+  };
+  for (const auto& c : cases) {
+    const GeneTable genes = GenesInRow(1, c.genes);
+    EXPECT_EQ(MagnificationFits(genes, 1, c.m), c.fits) << c.what;
+    EXPECT_EQ(OverflowsWhenDrawn(genes, c.m), !c.fits) << c.what;
+  }
+}
+
+TEST(MagnificationFitsTest, AgreesWithTheDrawingOnBothSidesOfEveryBound) {
+  std::mt19937 random(1223);
+  for (int set = 0; set < 150; ++set) {
+    const GeneTable genes = GenesInRow(1, {6, std::uniform_int_distribution(0, 10)(random),
+                                           std::uniform_int_distribution(-9, 9)(random),
+                                           std::uniform_int_distribution(-9, 9)(random),
+                                           std::uniform_int_distribution(0, 3)(random),
+                                           std::uniform_int_distribution(-720, 720)(random),
+                                           std::uniform_int_distribution(-720, 720)(random),
+                                           std::uniform_int_distribution(-60, 60)(random)});
+    for (const Single sign : {1.0f, -1.0f}) {
+      // The drawing fits at 0 and overflows at 40000; halve the gap down to neighbouring singles.
+      Single fits = 0;
+      Single overflows = 40000 * sign;
+      if (!OverflowsWhenDrawn(genes, overflows)) {
+        continue;
+      }
+      while (std::nextafter(fits, overflows) != overflows) {
+        const Single middle = fits + (overflows - fits) / 2;
+        (OverflowsWhenDrawn(genes, middle) ? overflows : fits) = middle;
+      }
+      for (const Single m : {std::nextafter(fits, 0.0f), fits, overflows,
+                             std::nextafter(overflows, 2 * overflows)}) {
+        ASSERT_EQ(MagnificationFits(genes, 1, m), !OverflowsWhenDrawn(genes, m))
+            << "set " << set << " at " << m;
       }
     }
   }
