@@ -36,6 +36,10 @@ void CheckOutputs(const twig::CommandLine& line, bool keys_from_standard_input) 
   if (line.keys_file || keys_from_standard_input) {
     inputs.push_back({line.keys_file.value_or("-"), "keys file"});
   }
+  if (line.resume) {
+    // Recording over the record resumed would lose the generations that came after the branch.
+    inputs.push_back({*line.resume, "resumed record"});
+  }
   std::vector<twig::RoleOfFile> outputs;
   for (const auto& [path, role] :
        {std::pair{line.record, "record file"}, std::pair{line.lineage, "lineage file"},
@@ -51,7 +55,7 @@ void CheckOutputs(const twig::CommandLine& line, bool keys_from_standard_input) 
 int Run(const twig::CommandLine& line) {
   twig::Script script = twig::LoadScript(line);
   // A record to resume is read before any output is opened, so that a generation it does not hold
-  // leaves nothing behind, and so that it may be the record written.
+  // leaves nothing behind.
   std::optional<twig::RecordedSession> resumed;
   if (line.resume) {
     resumed = twig::ResumePrefix(*line.resume, line.at_generation);

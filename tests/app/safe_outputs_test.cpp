@@ -76,10 +76,15 @@ TEST_F(SafeOutputsTest, AnOutputThatIsAnInputIsRefusedByItsIdentity) {
            {"--record s.keys", "standard input is both the keys file and the record file"},
            {"--keys n --record l.csv --lineage ./dir/../l.csv",
             "'l.csv' is both the record file and the lineage file"},
+           {"--keys n --resume whole.keys --at-generation 1 --record ./whole.keys",
+            "'whole.keys' is both the resumed record and the record file"},
+           {"--keys n --resume whole.keys --at-generation 1 --lineage whole.keys",
+            "'whole.keys' is both the resumed record and the lineage file"},
        }) {
     EXPECT_EQ(Run("--headless " + refused.arguments), 2) << refused.arguments;
     EXPECT_EQ(Err(), "twiglings: " + refused.message + "\n");
     EXPECT_EQ(ReadFile(folder_ / "s.keys"), "n\n");
+    EXPECT_EQ(ReadFile(folder_ / "whole.keys"), kWholeSession);
   }
 }
 
