@@ -7,6 +7,8 @@ enum ExitStatus : int {
   kAfterFailureReport = 1,
   kUsageError = 2,
   kKeysExhausted = 3,
+  kWriteError = 4,         // an output stopped taking writing during the run
+  kStoppedBySignal = 128,  // plus the number of SIGINT or SIGTERM
 };
 
 }  // namespace twig

@@ -1,12 +1,14 @@
 #include "app/gene_sets.hpp"
 
 #include <charconv>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/command_line.hpp"
+#include "app/input_file.hpp"
 #include "drawing/gene_table.hpp"
+#include "formats/quoted_input.hpp"
 
 namespace twig {
 
@@ -35,7 +37,7 @@ std::optional<Integer> ParseInteger(std::string_view text) {
 }
 
 [[noreturn]] void RefuseGenes(std::string_view text, const std::string& problem) {
-  throw UsageError("bad genes '" + std::string(text) + "': " + problem);
+  throw UsageError("bad genes " + QuotedInput(text) + ": " + problem);
 }
 
 std::vector<std::string_view> Values(std::string_view text) {
@@ -61,8 +63,8 @@ GeneSet ParseGeneSet(std::string_view text) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     const auto gene = ParseInteger(values[i]);
     if (!gene) {
-      RefuseGenes(text, "gene " + std::to_string(i + 1) + " '" + std::string(values[i]) +
-                            "' is not an integer from -32768 to 32767");
+      RefuseGenes(text, "gene " + std::to_string(i + 1) + " " + QuotedInput(values[i]) +
+                            " is not an integer from -32768 to 32767");
     }
     genes[i] = *gene;
   }
@@ -73,10 +75,7 @@ GeneSet ParseGeneSet(std::string_view text) {
 }
 
 std::vector<GeneSet> ReadGeneSetsFile(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  if (!file) {
-    throw UsageError("cannot read genes file '" + path.string() + "'");
-  }
+  std::istringstream file(InputFile(path, "genes file").ReadWhole(kMostGenesFileBytes));
   std::vector<GeneSet> sets;
   std::string line;
   for (int number = 1; std::getline(file, line); ++number) {

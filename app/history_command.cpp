@@ -14,15 +14,14 @@
 #include "app/session_history.hpp"
 #include "formats/png_file.hpp"
 #include "formats/whole_file.hpp"
+#include "platform/standard_output.hpp"
 
 namespace twig {
 
 namespace {
 
 SessionHistory HistoryOf(const std::filesystem::path& session) {
-  CommandLine line;
-  line.keys_file = session;
-  SessionHistory history = ReplayHistory(LoadScript(line));
+  SessionHistory history = ReplayHistory(LoadRecording(session));
   // A run that failed before its first brood is a session all the same: its record is the note.
   if (history.generations.empty() && history.ending != SessionEnding::FailureReport) {
     throw UsageError("'" + session.string() + "' holds no generation of a session");
@@ -35,7 +34,7 @@ SessionHistory HistoryOf(const std::filesystem::path& session) {
 int RunHistoryCommand(std::span<const std::string_view> arguments) {
   const HistoryArguments given = ParseHistoryArguments(arguments);
   if (given.help) {
-    std::fputs(HistoryHelpText().c_str(), stdout);
+    WriteStandardOutput(HistoryHelpText(), false);
     return kNormalEnd;
   }
   CheckWritable(given.output, "output file");

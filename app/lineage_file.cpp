@@ -1,16 +1,15 @@
 #include "app/lineage_file.hpp"
 
-#include <stdexcept>
 #include <string>
-
-#include "app/output_file.hpp"
 
 namespace twig {
 
 LineageFile::LineageFile(const std::filesystem::path& path)
-    : file_(OpenOutputFile(path, std::ios::app, "lineage file")) {
-  file_.seekp(0, std::ios::end);
-  if (file_.tellp() == 0) {
+    : file_(path, OutputFile::Start::AfterWhatIsThere, "lineage file") {
+  if (file_.EndsMidLine()) {
+    file_.Write("\n");
+  }
+  if (file_.HoldsNothing()) {
     WriteLine("generation,individual,gene1,gene2,gene3,gene4,gene5,gene6,gene7,gene8,gene9");
   }
 }
@@ -23,12 +22,6 @@ void LineageFile::ParentChosen(Integer individual, const GeneTable& genes) {
   WriteLine(line);
 }
 
-void LineageFile::WriteLine(const std::string& line) {
-  file_ << line << '\n';
-  file_.flush();
-  if (!file_) {
-    throw std::runtime_error("cannot write the lineage file any more");
-  }
-}
+void LineageFile::WriteLine(const std::string& line) { file_.Write(line + '\n'); }
 
 }  // namespace twig

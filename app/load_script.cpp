@@ -1,47 +1,53 @@
 #include "app/load_script.hpp"
 
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include <cstdio>
+#include <string>
 
 #include "formats/key_script.hpp"
-#include "formats/recorded_session.hpp"
+#include "formats/key_stream.hpp"
 
 namespace twig {
 
 namespace {
 
-std::string ReadAll(std::istream& in) {
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+RecordedSession Parsed(std::string_view text) {
+  try {
+    return ParseRecordedSession(text);
+  } catch (const KeyScriptError& error) {
+    throw UsageError(std::string("bad key script: ") + error.what());
+  }
 }
 
-std::string ReadScriptText(const CommandLine& line) {
-  if (line.keys) {
-    return *line.keys;
+RecordedSession ParsedUpToTheCut(const InputFile& file, std::string_view text) {
+  const std::size_t whole = WholeKeysLength(text);
+  if (whole < text.size()) {
+    std::fprintf(stderr,
+                 "twiglings: %s stops in the middle of a key at character offset %zu; the keys "
+                 "before it are typed\n",
+                 file.Name().c_str(), CharacterCount(text.substr(0, whole)));
   }
-  if (line.keys_file && *line.keys_file != "-") {
-    std::ifstream file(*line.keys_file, std::ios::binary);
-    if (!file) {
-      throw UsageError("cannot read keys file '" + line.keys_file->string() + "'");
-    }
-    return ReadAll(file);
-  }
-  if (line.keys_file || line.headless) {
-    return ReadAll(std::cin);
-  }
-  return {};
+  return Parsed(text.substr(0, whole));
 }
 
 }  // namespace
 
-RecordedSession LoadScript(const CommandLine& line) {
-  try {
-    return ParseRecordedSession(ReadScriptText(line));
-  } catch (const KeyScriptError& error) {
-    throw UsageError(std::string("bad key script: ") + error.what());
+Script LoadScript(const CommandLine& line) {
+  if (line.keys) {
+    return {Parsed(*line.keys), std::nullopt};
   }
+  if (!line.keys_file && !line.headless) {
+    return {};
+  }
+  InputFile file(line.keys_file.value_or("-"), "keys file");
+  if (file.IsStream()) {
+    return {{}, std::move(file)};
+  }
+  return {ParsedUpToTheCut(file, file.ReadWhole(kMostKeysFileBytes)), std::nullopt};
+}
+
+RecordedSession LoadRecording(const std::filesystem::path& path) {
+  const InputFile file(path, "keys file");
+  return ParsedUpToTheCut(file, file.ReadWhole(kMostKeysFileBytes));
 }
 
 }  // namespace twig

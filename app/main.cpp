@@ -1,8 +1,11 @@
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.hpp"
@@ -10,21 +13,55 @@
 #include "app/generation_title.hpp"
 #include "app/history_command.hpp"
 #include "app/lineage_file.hpp"
+#include "app/load_script.hpp"
 #include "app/output_file.hpp"
+#include "app/output_is_input.hpp"
 #include "app/render_command.hpp"
+#include "app/resume_prefix.hpp"
 #include "app/session.hpp"
 #include "app/session_platform.hpp"
+#include "formats/key_script.hpp"
 #include "formats/png_file.hpp"
 #include "formats/screen_image.hpp"
+#include "formats/write_error.hpp"
+#include "platform/standard_output.hpp"
 #include "version.hpp"
 
 namespace {
 
-int Run(const twig::CommandLine& line) {
-  // Every output is opened or tried before the run, so that a bad path stops it at once.
-  if (line.screenshot) {
-    twig::CheckWritable(*line.screenshot, "screenshot");
+// Nothing is written, truncated or created until every input has been read and every output
+// found usable, so that a usage error leaves the user's files as they were.
+void CheckOutputs(const twig::CommandLine& line, bool keys_from_standard_input) {
+  std::vector<twig::RoleOfFile> inputs;
+  if (line.keys_file || keys_from_standard_input) {
+    inputs.push_back({line.keys_file.value_or("-"), "keys file"});
   }
+  if (line.resume) {
+    // Recording over the record resumed would lose the generations that came after the branch.
+    inputs.push_back({*line.resume, "resumed record"});
+  }
+  std::vector<twig::RoleOfFile> outputs;
+  for (const auto& [path, role] :
+       {std::pair{line.record, "record file"}, std::pair{line.lineage, "lineage file"},
+        std::pair{line.screenshot, "screenshot"}}) {
+    if (path) {
+      outputs.push_back({*path, role});
+      twig::CheckWritable(*path, role);
+    }
+  }
+  twig::RefuseOutputThatIsInput(inputs, outputs);
+}
+
+int Run(const twig::CommandLine& line) {
+  twig::Script script = twig::LoadScript(line);
+  // A record to resume is read before any output is opened, so that a generation it does not hold
+  // leaves nothing behind.
+  std::optional<twig::RecordedSession> resumed;
+  if (line.resume) {
+    resumed = twig::ResumePrefix(*line.resume, line.at_generation);
+  }
+  CheckOutputs(line, line.headless && !line.keys && !line.keys_file);
+  twig::SessionPlatform platform(line, std::move(script), std::move(resumed));
   std::optional<twig::LineageFile> lineage;
   if (line.lineage) {
     lineage.emplace(*line.lineage);
@@ -37,7 +74,6 @@ int Run(const twig::CommandLine& line) {
       twig::WritePng(path, twig::RenderScreen(screen), png);
     };
   }
-  twig::SessionPlatform platform(line);
   std::optional<twig::GenerationTitle> title;
   if (twig::WindowPlatform* window = platform.Window()) {
     title.emplace([window](int generation) { window->ShowGeneration(generation); },
@@ -56,25 +92,29 @@ int RunCommand(std::span<const std::string_view> arguments) {
   }
   const twig::CommandLine line = twig::ParseCommandLine(arguments);
   if (line.help) {
-    std::fputs(twig::HelpText().c_str(), stdout);
+    twig::WriteStandardOutput(twig::HelpText(), false);
     return twig::kNormalEnd;
   }
   if (line.version) {
-    std::printf("twiglings %.*s\n", static_cast<int>(twig::kVersion.size()), twig::kVersion.data());
+    twig::WriteStandardOutput("twiglings " + std::string(twig::kVersion) + "\n", false);
     return twig::kNormalEnd;
   }
   return Run(line);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+int RunCaught(std::span<const std::string_view> arguments) {
   try {
     return RunCommand(arguments);
   } catch (const twig::UsageError& error) {
     std::fprintf(stderr, "twiglings: %s\n", error.what());
     return twig::kUsageError;
+  } catch (const twig::KeyScriptError& error) {
+    // Keys read from a stream as the run goes.
+    std::fprintf(stderr, "twiglings: bad key script: %s\n", error.what());
+    return twig::kUsageError;
+  } catch (const twig::WriteError& error) {
+    std::fprintf(stderr, "twiglings: %s\n", error.what());
+    return twig::kWriteError;
   } catch (const twig::RuntimeFailure& failure) {
     // Only the picture tool gets here: a session reports its own failures on the screen.
     std::fprintf(stderr, "twiglings: these genes cannot be drawn: %s\n", failure.what());
@@ -84,4 +124,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "twiglings: %s\n", error.what());
     return twig::kUsageError;
   }
+}
+
+// Standard output is checked last, as a write that failed during the run let the run go on. It
+// turns an ordinary end (normal, or the keys ran out) into the write-error status.
+int WithStandardOutputChecked(int status) {
+  const int error = twig::StandardOutputError();
+  if (error == 0) {
+    return status;
+  }
+  std::fprintf(stderr, "twiglings: cannot write standard output: %s\n", std::strerror(error));
+  return status == twig::kNormalEnd || status == twig::kKeysExhausted ? twig::kWriteError : status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  twig::ReserveStandardDescriptors();
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  return WithStandardOutputChecked(RunCaught(arguments));
 }

@@ -1,36 +1,96 @@
 #include "app/output_file.hpp"
 
-#include <string>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "app/command_line.hpp"
+#include "formats/whole_file.hpp"
+#include "formats/write_error.hpp"
 
 namespace twig {
 
 namespace {
 
-[[noreturn]] void RefuseOutput(const std::filesystem::path& path, std::string_view what) {
-  throw UsageError("cannot write " + std::string(what) + " '" + path.string() + "'");
+[[noreturn]] void RefuseOutput(const std::filesystem::path& path, std::string_view what,
+                               int error_number) {
+  throw UsageError("cannot write " + std::string(what) + " '" + path.string() +
+                   "': " + std::strerror(error_number));
+}
+
+int OpenFlags(OutputFile::Start start) {
+  return O_WRONLY | O_CREAT | O_CLOEXEC | (start == OutputFile::Start::Empty ? O_TRUNC : O_APPEND);
 }
 
 }  // namespace
 
-std::ofstream OpenOutputFile(const std::filesystem::path& path, std::ios::openmode mode,
-                             std::string_view what) {
-  std::ofstream file(path, mode | std::ios::out | std::ios::binary);
-  if (!file) {
-    RefuseOutput(path, what);
+OutputFile::OutputFile(const std::filesystem::path& path, Start start, std::string_view what)
+    : path_(path), what_(what), descriptor_(::open(path.c_str(), OpenFlags(start), 0666)) {
+  struct stat status {};
+  if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0) {
+    RefuseOutput(path, what, errno);
   }
-  return file;
+  if (S_ISDIR(status.st_mode)) {
+    RefuseOutput(path, what, EISDIR);
+  }
+  regular_ = S_ISREG(status.st_mode);
+  length_ = regular_ ? status.st_size : 0;
+}
+
+OutputFile::~OutputFile() {
+  if (descriptor_ >= 0) {
+    ::close(descriptor_);
+  }
+}
+
+bool OutputFile::EndsMidLine() const {
+  if (length_ == 0) {
+    return false;
+  }
+  // The descriptor only writes; a second one reads the last byte.
+  const int reader = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  char last = '\n';
+  const bool read = reader >= 0 && ::pread(reader, &last, 1, length_ - 1) == 1;
+  if (reader >= 0) {
+    ::close(reader);
+  }
+  return read && last != '\n';
+}
+
+void OutputFile::Write(std::string_view piece) {
+  const int error = WriteAll(descriptor_, piece);
+  if (error != 0) {
+    if (regular_) {
+      // The part of the piece that went in would leave the file ending mid-key.
+      static_cast<void>(::ftruncate(descriptor_, length_));
+    }
+    throw CannotWrite(what_, path_, error);
+  }
+  if (regular_) {
+    length_ += static_cast<off_t>(piece.size());
+  }
 }
 
 void CheckWritable(const std::filesystem::path& path, std::string_view what) {
-  std::error_code ignored;
-  const bool existed = std::filesystem::exists(path, ignored);
-  // Appending leaves an existing file as it was.
-  OpenOutputFile(path, std::ios::app, what).close();
-  if (!existed) {
-    std::filesystem::remove(path, ignored);
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode)) {
+      RefuseOutput(path, what, EISDIR);
+    }
+    if (::access(path.c_str(), W_OK) != 0) {
+      RefuseOutput(path, what, errno);
+    }
+    return;
+  }
+  if (errno != ENOENT) {
+    RefuseOutput(path, what, errno);
+  }
+  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    RefuseOutput(path, what, errno);
   }
 }
 

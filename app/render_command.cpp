@@ -16,6 +16,7 @@
 #include "formats/png_file.hpp"
 #include "formats/svg_file.hpp"
 #include "platform/headless/headless_platform.hpp"
+#include "platform/standard_output.hpp"
 
 namespace twig {
 
@@ -94,7 +95,7 @@ std::string MagnificationText(Single magnification) {
 int RunRenderCommand(std::span<const std::string_view> arguments) {
   const RenderArguments parsed = ParseRenderArguments(arguments);
   if (parsed.help) {
-    std::fputs(RenderHelpText().c_str(), stdout);
+    WriteStandardOutput(RenderHelpText(), false);
     return kNormalEnd;
   }
   if (parsed.lineage) {

@@ -17,9 +17,7 @@ std::string GenerationsHeld(std::size_t count) {
 }  // namespace
 
 RecordedSession ResumePrefix(const std::filesystem::path& record, int generation) {
-  CommandLine line;
-  line.keys_file = record;
-  const RecordedSession session = LoadScript(line);
+  const RecordedSession session = LoadRecording(record);
   const std::vector<std::size_t> choices = KeysBeforeEachChoice(session);
   if (choices.empty()) {
     throw UsageError("'" + record.string() + "' holds no generation to resume at");

@@ -3,6 +3,7 @@
 #include "app/exit_status.hpp"
 #include "breeding/main_module.hpp"
 #include "console/console.hpp"
+#include "platform/stop_requested.hpp"
 
 namespace twig {
 
@@ -12,6 +13,11 @@ void KeepLastScreen(const Console& console, const SessionOutputs& outputs) {
   if (outputs.last_screen) {
     outputs.last_screen(console.GetScreen());
   }
+}
+
+// A failure report that was showing keeps its status when the window closes or a signal comes.
+int StatusOfEnd(int status, int otherwise) {
+  return status == kAfterFailureReport ? status : otherwise;
 }
 
 }  // namespace
@@ -29,7 +35,11 @@ int RunSession(Platform& platform, const SessionOutputs& outputs) {
     }
   } catch (const SessionEnd& end) {
     KeepLastScreen(console, outputs);
-    return end.WhyEnded() == SessionEnd::Reason::KeysExhausted ? kKeysExhausted : kNormalEnd;
+    return end.WhyEnded() == SessionEnd::Reason::KeysExhausted ? kKeysExhausted
+                                                               : StatusOfEnd(status, kNormalEnd);
+  } catch (const StopRequested& stop) {
+    KeepLastScreen(console, outputs);
+    return StatusOfEnd(status, kStoppedBySignal + stop.Signal());
   }
   KeepLastScreen(console, outputs);
   console.SwitchBackToTextScreen();

@@ -2,9 +2,6 @@
 
 #include <stdexcept>
 
-#include "app/load_script.hpp"
-#include "app/output_file.hpp"
-#include "app/resume_prefix.hpp"
 #include "app/window_module.hpp"
 #include "platform/headless/headless_platform.hpp"
 
@@ -20,21 +17,8 @@ std::unique_ptr<WindowPlatform> OpenWindow(const CommandLine& line) {
 
 }  // namespace
 
-SessionPlatform::SessionPlatform(const CommandLine& line) {
-  // A record to resume is read and replayed before any output is opened, so that a generation it
-  // does not hold leaves nothing behind, and so that it may be the record written.
-  std::optional<RecordedSession> resumed;
-  if (line.resume) {
-    resumed = ResumePrefix(*line.resume, line.at_generation);
-  }
-  RecordedSession script = LoadScript(line);
-  if (line.record) {
-    record_file_.emplace(OpenOutputFile(*line.record, std::ios::trunc, "record file"));
-  }
-  std::optional<TraceWriter> trace;
-  if (line.trace_dir) {
-    trace.emplace(*line.trace_dir);
-  }
+SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
+                                 std::optional<RecordedSession> resumed) {
   if (line.headless) {
     base_ = std::make_unique<HeadlessPlatform>();
   } else {
@@ -43,18 +27,32 @@ SessionPlatform::SessionPlatform(const CommandLine& line) {
     base_ = std::move(window);
   }
   top_ = base_.get();
-  Wrap(scripted_keys_, std::move(script.keys));
+  std::optional<TraceWriter> trace;
+  if (line.trace_dir) {
+    trace.emplace(*line.trace_dir);
+  }
+  if (line.record) {
+    record_file_.emplace(*line.record, OutputFile::Start::Empty, "record file");
+  }
+  if (script.stream) {
+    key_stream_.emplace(std::move(*script.stream));
+    Wrap(streamed_keys_, key_stream_->Descriptor(),
+         [this](const ClockSetting& setting) { replaying_->AddSetting(setting); });
+  } else {
+    Wrap(scripted_keys_, std::move(script.session.keys));
+  }
   if (line.clock) {
     Wrap(fixed_clock_, *line.clock);
   }
-  if (!script.clock_settings.empty()) {
-    Wrap(replaying_, std::move(script.clock_settings));
+  if (key_stream_ || !script.session.clock_settings.empty()) {
+    Wrap(replaying_, std::move(script.session.clock_settings));
   }
   if (resumed) {
     Wrap(resuming_, std::move(*resumed));
   }
+  Wrap(stopping_);
   if (record_file_) {
-    Wrap(recording_, *record_file_);
+    Wrap(recording_, [this](std::string_view piece) { record_file_->Write(piece); });
   }
   if (trace) {
     Wrap(tracing_, std::move(*trace));

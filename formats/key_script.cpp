@@ -9,6 +9,7 @@
 
 #include "console/code_page_437.hpp"
 #include "console/utf8.hpp"
+#include "formats/quoted_input.hpp"
 
 namespace twig {
 
@@ -164,7 +165,8 @@ class KeyScriptParser {
     const auto found = std::find_if(named.begin(), named.end(),
                                     [&](const NamedKey& key) { return key.name == name; });
     if (found == named.end()) {
-      throw KeyScriptError("unknown key name {" + std::string(name) + "}", offset_);
+      throw KeyScriptError("unknown key name " + ShownInput("{" + std::string(name) + "}"),
+                           offset_);
     }
     keys_.push_back(found->key);
     // A known name is ASCII, so its bytes are its characters.
@@ -210,7 +212,14 @@ std::string FormatCharacter(std::uint8_t byte) {
 
 KeyScriptError::KeyScriptError(const std::string& problem, std::size_t offset)
     : std::runtime_error(problem + " at character offset " + std::to_string(offset)),
+      problem_(problem),
       offset_(offset) {}
+
+std::size_t CharacterCount(std::string_view utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  }));
+}
 
 std::vector<Key> ParseKeyScript(std::string_view utf8) { return KeyScriptParser(utf8).Parse(); }
 

@@ -14,12 +14,18 @@ namespace twig {
 class KeyScriptError : public std::runtime_error {
  public:
   KeyScriptError(const std::string& problem, std::size_t offset);
+  // The message without its place.
+  const std::string& Problem() const { return problem_; }
   // Counted in characters, not bytes, from 0.
   std::size_t Offset() const { return offset_; }
 
  private:
+  std::string problem_;
   std::size_t offset_;
 };
+
+// How many characters the UTF-8 text holds, the unit in which errors give their place.
+std::size_t CharacterCount(std::string_view utf8);
 
 // The keyboard notation, UTF-8: every character is the key that types it, a line break is Enter,
 // {Name} is a key without a character ({Enter}, {Ctrl+Left}, {Ctrl+Q}, {F1}, ...) and {{ is a {.

@@ -2,14 +2,14 @@
 
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 #include <numeric>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "formats/whole_file.hpp"
 
 namespace twig {
 
@@ -61,6 +61,11 @@ struct PngError {
 
 void OnPngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), length);
+}
+
 struct PngLayout {
   png_uint_32 width;
   png_uint_32 height;
@@ -71,12 +76,12 @@ struct PngLayout {
 
 // libpng leaves this frame by longjmp on an error, so nothing in it may need a destructor, and
 // nothing set after setjmp is read after the jump.
-bool Encode(png_structp png, png_infop info, std::FILE* file, const PngLayout& layout,
+bool Encode(png_structp png, png_infop info, std::string* bytes, const PngLayout& layout,
             png_bytepp rows) {
   if (setjmp(png_jmpbuf(png))) {
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, bytes, AppendBytes, nullptr);
   png_set_IHDR(png, info, layout.width, layout.height, layout.bit_depth, PNG_COLOR_TYPE_GRAY,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (layout.physical_aspect) {
@@ -110,37 +115,24 @@ std::runtime_error WriteFailure(const std::filesystem::path& path, const std::st
   return std::runtime_error("cannot write PNG file '" + path.string() + "': " + why);
 }
 
-// Returns the reason for a failure, or an empty string.
-std::string Store(std::FILE* file, const PngLayout& layout, std::vector<png_bytep>& rows) {
+// The whole file in memory, so that it reaches the disk in one piece or not at all.
+std::string Encoded(const std::filesystem::path& path, const PngLayout& layout,
+                    std::vector<png_bytep>& rows) {
   PngError error;
   PngWriter writer(error);
   if (!writer.Ready()) {
-    return "out of memory";
+    throw WriteFailure(path, "out of memory");
   }
-  if (!Encode(writer.Png(), writer.Info(), file, layout, rows.data())) {
-    return error.message;
+  std::string bytes;
+  if (!Encode(writer.Png(), writer.Info(), &bytes, layout, rows.data())) {
+    throw WriteFailure(path, error.message);
   }
-  return {};
+  return bytes;
 }
 
 void WriteFile(const std::filesystem::path& path, const PngLayout& layout,
                std::vector<png_bytep>& rows) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    throw WriteFailure(path, std::strerror(errno));
-  }
-  std::string failure = Store(file, layout, rows);
-  if (std::fclose(file) != 0 && failure.empty()) {
-    failure = std::strerror(errno);
-  }
-  if (!failure.empty()) {
-    // Only a file of ours goes: the path may name a device.
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(path, ignored)) {
-      std::filesystem::remove(path, ignored);
-    }
-    throw WriteFailure(path, failure);
-  }
+  WriteWholeFile(path, Encoded(path, layout, rows), "PNG file");
 }
 
 }  // namespace

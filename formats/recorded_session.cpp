@@ -11,13 +11,6 @@ namespace {
 
 constexpr std::string_view kDirectiveStart = "{Clock=";
 
-// No byte of a multi-byte UTF-8 character is an ASCII brace, so the text can be searched bytewise.
-std::size_t CharactersBefore(std::string_view utf8, std::size_t bytes) {
-  return static_cast<std::size_t>(
-      std::count_if(utf8.begin(), utf8.begin() + static_cast<std::ptrdiff_t>(bytes),
-                    [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
-}
-
 class RecordedSessionParser {
  public:
   explicit RecordedSessionParser(std::string_view text) : text_(text) {}
@@ -45,7 +38,8 @@ class RecordedSessionParser {
       const std::vector<Key> keys = ParseKeyScript(text_.substr(keys_start_, end - keys_start_));
       session_.keys.insert(session_.keys.end(), keys.begin(), keys.end());
     } catch (const KeyScriptError& error) {
-      throw KeyScriptError(ProblemOf(error), CharactersBefore(text_, keys_start_) + error.Offset());
+      throw KeyScriptError(error.Problem(),
+                           CharacterCount(text_.substr(0, keys_start_)) + error.Offset());
     }
   }
 
@@ -58,19 +52,11 @@ class RecordedSessionParser {
                           : ParseTimeOfDay(text_.substr(time_start, close - time_start));
     if (!time) {
       throw KeyScriptError("invalid clock directive (expected {Clock=HH:MM:SS.CC})",
-                           CharactersBefore(text_, at));
+                           CharacterCount(text_.substr(0, at)));
     }
     session_.clock_settings.push_back({session_.keys.size(), *time});
     keys_start_ = close + 1;
     return keys_start_;
-  }
-
-  // The error's own text names its offset within the piece parsed; the piece's offset within the
-  // whole text replaces it.
-  static std::string ProblemOf(const KeyScriptError& error) {
-    const std::string what = error.what();
-    const std::string where = " at character offset " + std::to_string(error.Offset());
-    return what.ends_with(where) ? what.substr(0, what.size() - where.size()) : what;
   }
 
   std::string_view text_;

@@ -1,6 +1,6 @@
 #include "formats/trace_writer.hpp"
 
-#include <fstream>
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 #include <stdexcept>
@@ -12,6 +12,7 @@
 #include "console/utf8.hpp"
 #include "formats/pbm_file.hpp"
 #include "formats/whole_file.hpp"
+#include "formats/write_error.hpp"
 
 namespace twig {
 
@@ -30,14 +31,31 @@ std::string TraceText(const Screen& screen) {
   return text;
 }
 
-// The directory may exist and still refuse new files; only trying tells.
+// The directory may exist and still refuse new files; only trying tells. The name is fresh, so
+// nothing already there, not even a planted link, is opened.
 void ProbeWritable(const std::filesystem::path& dir) {
-  const std::filesystem::path probe = dir / ".twiglings-probe";
-  if (!std::ofstream(probe, std::ios::binary)) {
-    throw std::runtime_error("trace directory '" + dir.string() + "' is not writable");
+  try {
+    const FreshFile probe(dir, "into trace directory", dir);
+  } catch (const WriteError& error) {
+    throw std::runtime_error(error.what());
   }
-  std::error_code ignored;
-  std::filesystem::remove(probe, ignored);
+}
+
+bool IsSnapshotName(const std::string& name) {
+  const std::size_t dot = name.find('.');
+  if (dot < 4 || dot == std::string::npos) {
+    return false;
+  }
+  const std::string extension = name.substr(dot);
+  return (extension == ".txt" || extension == ".pbm") &&
+         std::all_of(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(dot),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string SnapshotName(int number, int digits, const char* extension) {
+  std::ostringstream name;
+  name << std::setw(digits) << std::setfill('0') << number << extension;
+  return name.str();
 }
 
 }  // namespace
@@ -53,13 +71,37 @@ TraceWriter::TraceWriter(std::filesystem::path dir) : dir_(std::move(dir)) {
 }
 
 void TraceWriter::Write(const Screen& screen) {
-  ++written_;
-  std::ostringstream number;
-  number << std::setw(4) << std::setfill('0') << written_;
-  WriteWholeFile(dir_ / (number.str() + ".txt"), TraceText(screen), "trace file");
-  if (screen.Mode() == ScreenMode::Graphics) {
-    WritePbm(dir_ / (number.str() + ".pbm"), screen);
+  if (written_ == 0) {
+    RemoveEarlierRun();
   }
+  if (++written_ == first_too_big_) {
+    Widen();
+  }
+  WriteWholeFile(dir_ / SnapshotName(written_, digits_, ".txt"), TraceText(screen), "trace file");
+  if (screen.Mode() == ScreenMode::Graphics) {
+    WritePbm(dir_ / SnapshotName(written_, digits_, ".pbm"), screen);
+  }
+}
+
+void TraceWriter::RemoveEarlierRun() const {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_, error)) {
+    if (IsSnapshotName(entry.path().filename().string()) && !entry.is_directory(error)) {
+      std::filesystem::remove(entry.path(), error);
+    }
+  }
+}
+
+void TraceWriter::Widen() {
+  for (int number = 1; number < written_; ++number) {
+    for (const char* extension : {".txt", ".pbm"}) {
+      std::error_code absent;  // a text screen has no picture
+      std::filesystem::rename(dir_ / SnapshotName(number, digits_, extension),
+                              dir_ / SnapshotName(number, digits_ + 1, extension), absent);
+    }
+  }
+  ++digits_;
+  first_too_big_ *= 10;
 }
 
 }  // namespace twig

@@ -8,18 +8,28 @@ namespace twig {
 
 // Writes numbered pictures of the screen into a directory: NNNN.txt, the mode, the cursor and the
 // 25 rows as UTF-8 text, and beside it, for the graphics screen, NNNN.pbm with its pixels.
+//
+// The directory holds one run: before the first snapshot, the snapshot files of an earlier run
+// (names of four or more digits ending in .txt or .pbm) are removed, and nothing else is touched.
+// Numbers have four digits; when a run reaches snapshot 10,000, every earlier snapshot is renamed
+// to five digits (and so on at 100,000), so that a sorted listing is always the session's order.
 class TraceWriter {
  public:
   // Creates the directory if needed. Throws std::runtime_error when it cannot be created or
   // written into, so that a bad path stops the run before it starts.
   explicit TraceWriter(std::filesystem::path dir);
 
-  // Throws std::runtime_error when a file cannot be written.
+  // Throws WriteError when a file cannot be written.
   void Write(const Screen& screen);
 
  private:
+  void RemoveEarlierRun() const;
+  void Widen();
+
   std::filesystem::path dir_;
   int written_ = 0;
+  int digits_ = 4;
+  int first_too_big_ = 10000;  // the first number that needs more digits than digits_
 };
 
 }  // namespace twig

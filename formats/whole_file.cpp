@@ -1,19 +1,140 @@
 #include "formats/whole_file.hpp"
 
-#include <fstream>
-#include <stdexcept>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <string>
+
+#include "formats/write_error.hpp"
 
 namespace twig {
 
+namespace {
+
+// Links are followed one at a time, as the kernel does, so that a link whose target does not
+// exist yet still names where the file goes.
+constexpr int kMostLinksFollowed = 40;
+
+std::filesystem::path FinalTarget(const std::filesystem::path& path, std::string_view what) {
+  std::filesystem::path target = path;
+  for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) {
+      return target;
+    }
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) {
+      throw CannotWrite(what, path, error.value());
+    }
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  throw CannotWrite(what, path, ELOOP);
+}
+
+constexpr int kMostNameAttempts = 100;
+
+// Unique within the process by the count, and between processes by the id and the time.
+std::string FreshName() {
+  static std::atomic<unsigned> count{0};
+  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  return ".twiglings-" + std::to_string(::getpid()) + "-" + std::to_string(++count) + "-" +
+         std::to_string(now % 1000000);
+}
+
+void WriteInPlace(const std::filesystem::path& target, std::string_view contents,
+                  std::string_view what, const std::filesystem::path& shown) {
+  const int descriptor = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    throw CannotWrite(what, shown, errno);
+  }
+  const int error = WriteAll(descriptor, contents);
+  if (::close(descriptor) != 0 && error == 0) {
+    throw CannotWrite(what, shown, errno);
+  }
+  if (error != 0) {
+    throw CannotWrite(what, shown, error);
+  }
+}
+
+}  // namespace
+
+int WriteAll(int descriptor, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t written = ::write(descriptor, contents.data(), contents.size());
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      return written < 0 ? errno : EIO;
+    }
+    contents.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+FreshFile::FreshFile(const std::filesystem::path& folder, std::string_view what,
+                     const std::filesystem::path& shown) {
+  const std::filesystem::path base = folder.empty() ? std::filesystem::path(".") : folder;
+  // An exclusive create never opens what is already there, a planted link included; the mode
+  // 0666 lets the umask decide, as for any new file.
+  for (int attempt = 0; attempt < kMostNameAttempts; ++attempt) {
+    path_ = base / FreshName();
+    descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor_ >= 0 || errno != EEXIST) {
+      break;
+    }
+  }
+  if (descriptor_ < 0) {
+    throw CannotWrite(what, shown, errno);
+  }
+}
+
+FreshFile::~FreshFile() {
+  if (descriptor_ >= 0) {
+    ::close(descriptor_);
+  }
+  if (!kept_) {
+    ::unlink(path_.c_str());
+  }
+}
+
+void FreshFile::Close(std::string_view what, const std::filesystem::path& shown) {
+  const int result = ::close(descriptor_);
+  descriptor_ = -1;
+  if (result != 0) {
+    throw CannotWrite(what, shown, errno);
+  }
+}
+
+void FreshFile::RenameTo(const std::filesystem::path& target, std::string_view what) {
+  if (::rename(path_.c_str(), target.c_str()) != 0) {
+    throw CannotWrite(what, target, errno);
+  }
+  kept_ = true;
+}
+
 void WriteWholeFile(const std::filesystem::path& path, std::string_view contents,
                     std::string_view what) {
-  std::ofstream file(path, std::ios::binary);
-  file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-  file.close();
-  if (!file) {
-    throw std::runtime_error("cannot write " + std::string(what) + " '" + path.string() + "'");
+  const std::filesystem::path target = FinalTarget(path, what);
+  struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists && !S_ISREG(existing.st_mode)) {
+    WriteInPlace(target, contents, what, path);
+    return;
   }
+  FreshFile fresh(target.parent_path(), what, path);
+  if (exists && ::fchmod(fresh.Descriptor(), existing.st_mode & 07777) != 0) {
+    throw CannotWrite(what, path, errno);
+  }
+  if (const int error = WriteAll(fresh.Descriptor(), contents); error != 0) {
+    throw CannotWrite(what, path, error);
+  }
+  fresh.Close(what, path);
+  fresh.RenameTo(target, what);
 }
 
 }  // namespace twig

@@ -1,8 +1,5 @@
 #include "platform/recording_platform.hpp"
 
-#include <stdexcept>
-#include <string>
-
 #include "formats/key_script.hpp"
 #include "formats/recorded_session.hpp"
 
@@ -16,7 +13,7 @@ Key RecordingPlatform::WaitForKey(const Screen& screen) {
 
 TimeOfDay RecordingPlatform::ReadClock() {
   const TimeOfDay time = PlatformDecorator::ReadClock();
-  Write(ClockDirective(time));
+  write_(ClockDirective(time));
   return time;
 }
 
@@ -28,14 +25,6 @@ std::optional<Key> RecordingPlatform::Attend(const Screen& screen) {
   return key;
 }
 
-void RecordingPlatform::RecordKey(const Key& key) { Write(FormatKeyScript({key})); }
-
-void RecordingPlatform::Write(std::string_view text) {
-  record_ << text;
-  record_.flush();
-  if (!record_) {
-    throw std::runtime_error("cannot write the record file any more");
-  }
-}
+void RecordingPlatform::RecordKey(const Key& key) { write_(FormatKeyScript({key})); }
 
 }  // namespace twig

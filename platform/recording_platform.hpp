@@ -1,7 +1,8 @@
 #pragma once
 
-#include <ostream>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/platform_decorator.hpp"
 
@@ -9,12 +10,13 @@ namespace twig {
 
 // Writes the session as it happens into a keys file that replays it: every key the program takes,
 // in the key notation, and before the keys that follow a reading of the clock, the directive
-// {Clock=HH:MM:SS.CC} with what the clock gave. Each piece is flushed at once, so a session that
-// is closed or stops short still leaves everything up to that point.
+// {Clock=HH:MM:SS.CC} with what the clock gave. Each piece (a key or a directive) is handed on at
+// once, so a session that is closed or stops short still leaves everything up to that point.
 class RecordingPlatform final : public PlatformDecorator {
  public:
-  RecordingPlatform(Platform& inner, std::ostream& record)
-      : PlatformDecorator(inner), record_(record) {}
+  using Writer = std::function<void(std::string_view piece)>;
+  RecordingPlatform(Platform& inner, Writer write)
+      : PlatformDecorator(inner), write_(std::move(write)) {}
 
   Key WaitForKey(const Screen& screen) override;
   TimeOfDay ReadClock() override;
@@ -22,10 +24,8 @@ class RecordingPlatform final : public PlatformDecorator {
 
  private:
   void RecordKey(const Key& key);
-  // Throws std::runtime_error when the file no longer takes writing.
-  void Write(std::string_view text);
 
-  std::ostream& record_;
+  Writer write_;
 };
 
 }  // namespace twig

@@ -19,6 +19,9 @@ class ReplayingPlatform final : public PlatformDecorator {
   ReplayingPlatform(Platform& inner, std::vector<ClockSetting> settings)
       : PlatformDecorator(inner), settings_(std::move(settings)) {}
 
+  // A setting read later, from keys that arrive as the session runs; it lies after all the others.
+  void AddSetting(const ClockSetting& setting) { settings_.push_back(setting); }
+
   Key WaitForKey(const Screen& screen) override;
   TimeOfDay ReadClock() override;
   std::optional<Key> Attend(const Screen& screen) override;

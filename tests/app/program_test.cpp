@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.hpp"
 #include "version.hpp"
 
 namespace {
@@ -23,15 +24,6 @@ std::string Slurp(const fs::path& path) {
 // Runs the real program in a fresh folder and keeps what it wrote.
 class ProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("twiglings-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   int Run(const std::string& arguments, const std::string& keys = "") {
     std::ofstream(folder_ / "keys") << keys;
     const std::string command = "cd '" + folder_.string() + "' && '" TWIGLINGS_BINARY "' " +
@@ -63,7 +55,8 @@ class ProgramTest : public ::testing::Test {
     return count;
   }
 
-  fs::path folder_;
+  twig::testing::ScratchFolder scratch_;
+  const fs::path& folder_ = scratch_.Path();
 };
 
 TEST_F(ProgramTest, HelpVersionAndUsageErrors) {

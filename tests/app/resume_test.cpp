@@ -139,7 +139,7 @@ TEST_F(ResumeTest, AGenerationTheRecordDoesNotHoldIsRefusedWithWhatItHolds) {
            Case{"--resume s.keys", "twiglings: --resume and --at-generation go together\n"},
            Case{"--at-generation 2", "twiglings: --resume and --at-generation go together\n"},
            Case{"--resume missing.keys --at-generation 1",
-                "twiglings: cannot read keys file 'missing.keys'\n"},
+                "twiglings: cannot read keys file 'missing.keys': No such file or directory\n"},
        }) {
     EXPECT_EQ(
         RunProgramIn(folder_, std::string("--headless --keys 0 --record new.keys ") + c.arguments),

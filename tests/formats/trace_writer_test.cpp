@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "formats/pbm_file.hpp"
 
@@ -97,6 +100,63 @@ TEST_F(TraceWriterTest, RefusesADirectoryItCannotWriteInto) {
       dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   ExpectRefused(dir_);
   std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+}
+
+TEST_F(TraceWriterTest, TheProbeOpensNothingAlreadyThere) {
+  std::filesystem::create_directories(dir_);
+  std::ofstream(dir_ / "precious") << "kept";
+  std::filesystem::create_symlink("precious", dir_ / ".twiglings-probe");
+  const TraceWriter trace(dir_);
+  EXPECT_EQ(Contents(dir_ / "precious"), "kept");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
+}
+
+TEST_F(TraceWriterTest, AnEarlierRunsSnapshotsGoAtTheFirstNewOneAndNothingElseDoes) {
+  std::filesystem::create_directories(dir_ / "0005.txt");
+  for (const char* name : {"0001.txt", "0002.pbm", "0003.txt", "12345.txt", "notes.txt", "001.txt",
+                           "0001.png", "a0001.txt"}) {
+    std::ofstream(dir_ / name) << "earlier";
+  }
+  TraceWriter trace(dir_);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "0003.txt"));  // only a snapshot clears the folder
+  trace.Write(Screen());
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+    left.push_back(entry.path().filename().string());
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"0001.png", "0001.txt", "0005.txt", "001.txt",
+                                            "a0001.txt", "notes.txt"}));
+  EXPECT_NE(Contents(dir_ / "0001.txt"), "earlier");
+}
+
+TEST_F(TraceWriterTest, ASortedListingIsTheSessionsOrderPastTenThousandSnapshots) {
+  TraceWriter trace(dir_);
+  Screen screen;
+  for (int number = 1; number <= 10001; ++number) {
+    screen.SetMode(number % 2 == 0 ? ScreenMode::Graphics : ScreenMode::Text);
+    screen.WriteCell(1, 1, static_cast<std::uint8_t>('A' + number % 26));
+    trace.Write(screen);
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+    if (entry.path().extension() == ".txt") {
+      names.push_back(entry.path().filename().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 10001u);
+  EXPECT_EQ(names.front(), "00001.txt");
+  EXPECT_EQ(names[9998], "09999.txt");
+  EXPECT_EQ(names.back(), "10001.txt");
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "00002.pbm"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "00001.pbm"));
+  for (const int number : {1, 9999, 10000, 10001}) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%05d.txt", number);
+    const std::string text = Contents(dir_ / name);
+    EXPECT_EQ(text[text.find('\n', text.find("cursor")) + 1], 'A' + number % 26) << name;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,7 +17,6 @@
 namespace twig {
 namespace {
 
-using testing::ReadFile;
 using testing::ScratchFolder;
 
 constexpr TimeOfDay kOwnClock{7, 0, 0, 0};
@@ -64,12 +62,12 @@ class FakePlatform final : public NullPlatform {
 const Screen kScreen;
 
 TEST(RecordingPlatformTest, WritesKeysAndClockReadingsAsTheyHappen) {
-  ScratchFolder folder;
   FakePlatform inner;
   inner.keys = {{KeyCode::Character, 'a'}, {KeyCode::Enter}, {KeyCode::Character, '{'}};
   inner.clock = {kNoon, kEvening};
-  std::ofstream file(folder / "record");
-  RecordingPlatform recording(inner, file);
+  std::vector<std::string> pieces;
+  RecordingPlatform recording(inner,
+                              [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
 
   EXPECT_EQ(recording.ReadClock(), kNoon);
   EXPECT_EQ(recording.WaitForKey(kScreen).value, 'a');
@@ -85,9 +83,9 @@ TEST(RecordingPlatformTest, WritesKeysAndClockReadingsAsTheyHappen) {
   recording.WaitForKey(kScreen);
   EXPECT_THROW(recording.WaitForKey(kScreen), SessionEnd);
 
-  // Read while the file is still open: nothing waits in a buffer.
-  EXPECT_EQ(ReadFile(folder / "record"),
-            "{Clock=12:00:00.00}a{Ctrl+Break}\n{Clock=18:30:15.05}{Clock=18:30:15.05}{{");
+  // One piece per key or directive, so a file cut at a failed write still ends at a whole one.
+  EXPECT_EQ(pieces, (std::vector<std::string>{"{Clock=12:00:00.00}", "a", "{Ctrl+Break}", "\n",
+                                              "{Clock=18:30:15.05}", "{Clock=18:30:15.05}", "{{"}));
 }
 
 // Steps of a replay: 'k' takes a key by waiting, 'a' one noticed between statements, 'c' reads

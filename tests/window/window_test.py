@@ -6,7 +6,7 @@ program's screenshot of the same keys with the input cursor on top; clicks on th
 what the headless keys type, and clicks elsewhere nothing; F12 must save that screenshot and
 change nothing; at one prompt the cursor must blink while the program sits idle; the empty
 answer at the parent prompt must close the window with exit status 0, and SIGTERM must end a
-session cleanly. The title must name the generation, and F12's saving for a while; F1 must list the window's keys
+session cleanly with status 143. The title must name the generation, and F12's saving for a while; F1 must list the window's keys
 until a key or click, which does nothing else. Resized, the window must show the sharp 4 : 3
 picture; full screen and back, it
 must fill the display and come back where it was, and the next run must open where the last
@@ -535,9 +535,9 @@ def run_terminated_session(twiglings, env, folder):
         program.kill()
         program.wait()
         raise Failure("SIGTERM did not end the session within 10 s")
-    if program.returncode != 0 or err:
+    if program.returncode != 128 + signal.SIGTERM or err:
         raise Failure(f"after SIGTERM: exit status {program.returncode}, stderr {err!r}")
-    print("ok: SIGTERM ended the session cleanly, exit status 0")
+    print("ok: SIGTERM ended the session cleanly, exit status 143")
 
 
 def check_no_display(twiglings, env, case, names="--headless"):

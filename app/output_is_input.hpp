@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+namespace twig {
+
+// A file the run reads or writes, with what it is to the run ("keys file"). The path "-" stands
+// for standard input.
+struct RoleOfFile {
+  std::filesystem::path path;
+  std::string_view role;
+};
+
+// Refuses, before anything is opened for writing, an output that is the same file as an input or
+// as another output, judged by device and inode so that links and other spellings count: "'s.keys'
+// is both the keys file and the record file". Only regular files are compared: two uses of one
+// device or pipe are the user's plan. Throws UsageError.
+void RefuseOutputThatIsInput(std::span<const RoleOfFile> inputs,
+                             std::span<const RoleOfFile> outputs);
+
+}  // namespace twig

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace twig {
+
+// Bad input as a message shows it: control characters, NUL and DEL escaped (\n, \t, \r, \0,
+// \xNN), and cut after about 60 characters with "..." so that a huge or binary input still gives
+// one short line.
+std::string ShownInput(std::string_view text);
+
+// The same in single quotes, the ellipsis outside them.
+std::string QuotedInput(std::string_view text);
+
+}  // namespace twig

@@ -1,0 +1,31 @@
+#include "formats/quoted_input.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace twig {
+namespace {
+
+TEST(QuotedInputTest, ShowsBadInputShortAndWithItsControlCharactersEscaped) {
+  struct Case {
+    std::string text;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {"12:00", "'12:00'"},
+      {"", "''"},
+      {std::string("a\0b\n\t\r\x7F\x1B", 8), "'a\\0b\\n\\t\\r\\x7F\\x1B'"},
+      {std::string(60, 'x'), "'" + std::string(60, 'x') + "'"},
+      {std::string(61, 'x'), "'" + std::string(60, 'x') + "'..."},
+      // The cut falls before a character it would split: é is two bytes.
+      {std::string(59, 'x') + "\xC3\xA9zz", "'" + std::string(59, 'x') + "'..."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(QuotedInput(c.text), c.quoted) << c.text;
+  }
+  EXPECT_EQ(ShownInput(std::string(100, '{')), std::string(60, '{') + "...");
+}
+
+}  // namespace
+}  // namespace twig
