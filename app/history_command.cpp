@@ -11,6 +11,7 @@
 #include "app/history_arguments.hpp"
 #include "app/load_script.hpp"
 #include "app/output_file.hpp"
+#include "app/output_is_input.hpp"
 #include "app/session_history.hpp"
 #include "formats/png_file.hpp"
 #include "formats/whole_file.hpp"
@@ -29,6 +30,14 @@ SessionHistory HistoryOf(const std::filesystem::path& session) {
   return history;
 }
 
+// The picture replaces its output whole, so an output that is the record would lose the session.
+void CheckOutput(const HistoryArguments& given) {
+  CheckWritable(given.output, "output file");
+  const RoleOfFile session{given.session, "session record"};
+  const RoleOfFile output{given.output, "output file"};
+  RefuseOutputThatIsInput({&session, 1}, {&output, 1});
+}
+
 }  // namespace
 
 int RunHistoryCommand(std::span<const std::string_view> arguments) {
@@ -37,7 +46,7 @@ int RunHistoryCommand(std::span<const std::string_view> arguments) {
     WriteStandardOutput(HistoryHelpText(), false);
     return kNormalEnd;
   }
-  CheckWritable(given.output, "output file");
+  CheckOutput(given);
   const SessionHistory history = HistoryOf(given.session);
   if (given.svg) {
     WriteWholeFile(given.output, FossilRecordSvg(history), "SVG file");

@@ -6,7 +6,6 @@
 #include "app/command_line.hpp"
 #include "app/largest_magnification.hpp"
 #include "app/lineage_rows.hpp"
-#include "app/output_file.hpp"
 #include "console/console.hpp"
 #include "drawing/magnification_fits.hpp"
 #include "drawing/show_magnified.hpp"
@@ -103,7 +102,6 @@ void WriteLineageFilm(const LineageFilmRequest& request) {
     tables.push_back(TableOf(row.genes));
   }
   FramePainter painter(MagnificationFor(request, rows, tables));
-  CheckWritable(request.output, "output file");
   GifAnimation film(Screen::kWidth, Screen::kHeight, GifOptionsOf(request));
   for (std::size_t row = 0; row < rows.size(); ++row) {
     try {
