@@ -41,6 +41,14 @@ void ProbeWritable(const std::filesystem::path& dir) {
   }
 }
 
+std::string SnapshotName(int number, int digits, const char* extension) {
+  std::ostringstream name;
+  name << std::setw(digits) << std::setfill('0') << number << extension;
+  return name.str();
+}
+
+}  // namespace
+
 bool IsSnapshotName(const std::string& name) {
   const std::size_t dot = name.find('.');
   if (dot < 4 || dot == std::string::npos) {
@@ -51,14 +59,6 @@ bool IsSnapshotName(const std::string& name) {
          std::all_of(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(dot),
                      [](char c) { return c >= '0' && c <= '9'; });
 }
-
-std::string SnapshotName(int number, int digits, const char* extension) {
-  std::ostringstream name;
-  name << std::setw(digits) << std::setfill('0') << number << extension;
-  return name.str();
-}
-
-}  // namespace
 
 TraceWriter::TraceWriter(std::filesystem::path dir) : dir_(std::move(dir)) {
   std::error_code error;
