@@ -1,11 +1,12 @@
 #include "app/lineage_rows.hpp"
 
 #include <charconv>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/command_line.hpp"
 #include "app/generation_limit.hpp"
+#include "app/input_file.hpp"
 
 namespace twig {
 
@@ -35,10 +36,7 @@ LineageRow ParseRow(std::string_view text, int line) {
 }  // namespace
 
 std::vector<LineageRow> ReadLineageRows(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    throw UsageError("cannot read lineage file '" + path.string() + "'");
-  }
+  std::istringstream file(InputFile(path, "lineage file").ReadWhole(kMostLineageFileBytes));
   const std::string where = "lineage file '" + path.string() + "' line ";
   std::vector<LineageRow> rows;
   std::string text;
