@@ -18,7 +18,7 @@ bool IsSvg(const std::filesystem::path& output) {
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension != ".png" && extension != ".svg") {
-    throw UsageError("output " + QuotedInput(output.string()) + " must end in .png or .svg");
+    throw UsageError("output " + QuotedPath(output) + " must end in .png or .svg");
   }
   return extension == ".svg";
 }

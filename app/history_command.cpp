@@ -14,6 +14,7 @@
 #include "app/output_is_input.hpp"
 #include "app/session_history.hpp"
 #include "formats/png_file.hpp"
+#include "formats/quoted_input.hpp"
 #include "formats/whole_file.hpp"
 #include "platform/standard_output.hpp"
 
@@ -25,7 +26,7 @@ SessionHistory HistoryOf(const std::filesystem::path& session) {
   SessionHistory history = ReplayHistory(LoadRecording(session));
   // A run that failed before its first brood is a session all the same: its record is the note.
   if (history.generations.empty() && history.ending != SessionEnding::FailureReport) {
-    throw UsageError("'" + session.string() + "' holds no generation of a session");
+    throw UsageError(QuotedPath(session) + " holds no generation of a session");
   }
   return history;
 }

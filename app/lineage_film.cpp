@@ -10,6 +10,7 @@
 #include "drawing/magnification_fits.hpp"
 #include "drawing/show_magnified.hpp"
 #include "formats/gif_animation.hpp"
+#include "formats/quoted_input.hpp"
 #include "formats/screen_image.hpp"
 #include "formats/whole_file.hpp"
 #include "platform/null_platform.hpp"
@@ -29,7 +30,7 @@ GeneTable TableOf(const GeneSet& genes) {
 }
 
 std::string LineOf(const LineageFilmRequest& request, const LineageRow& row) {
-  return "lineage file '" + request.lineage.string() + "' line " + std::to_string(row.line);
+  return "lineage file " + QuotedPath(request.lineage) + " line " + std::to_string(row.line);
 }
 
 Bitmap BitmapOf(const Screen& screen) {

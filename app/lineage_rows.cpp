@@ -7,6 +7,7 @@
 #include "app/command_line.hpp"
 #include "app/generation_limit.hpp"
 #include "app/input_file.hpp"
+#include "formats/quoted_input.hpp"
 
 namespace twig {
 
@@ -37,7 +38,7 @@ LineageRow ParseRow(std::string_view text, int line) {
 
 std::vector<LineageRow> ReadLineageRows(const std::filesystem::path& path) {
   std::istringstream file(InputFile(path, "lineage file").ReadWhole(kMostLineageFileBytes));
-  const std::string where = "lineage file '" + path.string() + "' line ";
+  const std::string where = "lineage file " + QuotedPath(path) + " line ";
   std::vector<LineageRow> rows;
   std::string text;
   for (int line = 1; std::getline(file, text); ++line) {
@@ -61,7 +62,7 @@ std::vector<LineageRow> ReadLineageRows(const std::filesystem::path& path) {
     }
   }
   if (rows.empty()) {
-    throw UsageError("lineage file '" + path.string() + "' holds no generation");
+    throw UsageError("lineage file " + QuotedPath(path) + " holds no generation");
   }
   return rows;
 }

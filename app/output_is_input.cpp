@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "formats/quoted_input.hpp"
 #include "formats/trace_writer.hpp"
 
 namespace twig {
@@ -53,7 +54,7 @@ bool HasSnapshotName(const RoleOfFile& file, const FileIdentity& trace_folder) {
 }
 
 std::string Named(const RoleOfFile& file) {
-  return file.path == "-" ? "standard input" : "'" + file.path.string() + "'";
+  return file.path == "-" ? "standard input" : QuotedPath(file.path);
 }
 
 }  // namespace

@@ -71,8 +71,7 @@ PictureFormat FormatOf(const std::filesystem::path& output) {
   if (extension == ".gif") {
     return PictureFormat::Gif;
   }
-  throw UsageError("output " + QuotedInput(output.string()) +
-                   " must end in .png, .pbm, .svg or .gif");
+  throw UsageError("output " + QuotedPath(output) + " must end in .png, .pbm, .svg or .gif");
 }
 
 void DeclareGenes(CLI::App& app, RenderArguments& arguments) {

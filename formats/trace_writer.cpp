@@ -11,6 +11,7 @@
 #include "console/code_page_437.hpp"
 #include "console/utf8.hpp"
 #include "formats/pbm_file.hpp"
+#include "formats/quoted_input.hpp"
 #include "formats/whole_file.hpp"
 #include "formats/write_error.hpp"
 
@@ -64,7 +65,7 @@ TraceWriter::TraceWriter(std::filesystem::path dir) : dir_(std::move(dir)) {
   std::error_code error;
   std::filesystem::create_directories(dir_, error);
   if (error || !std::filesystem::is_directory(dir_)) {
-    throw std::runtime_error("cannot create trace directory '" + dir_.string() + "'" +
+    throw std::runtime_error("cannot create trace directory " + QuotedPath(dir_) +
                              (error ? ": " + error.message() : ""));
   }
   ProbeWritable(dir_);

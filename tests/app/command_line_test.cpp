@@ -92,6 +92,8 @@ TEST(CommandLineTest, RenderRefusesWithItsOwnName) {
 TEST(CommandLineTest, QuotesEveryRefusedValueEscapedAndCut) {
   const std::string hostile = "\x1b[2J" + std::string(70, 'x') + "\n";
   const std::string shown = "'\\x1B[2J" + std::string(56, 'x') + "'...";
+  // A file's name is never cut: the message must say which file.
+  const std::string whole = "'\\x1B[2J" + std::string(70, 'x') + "\\n'";
   const std::string genes = "6,2,8,1,2,135,90,10";
   using Parser = void (*)(const std::vector<std::string>&);
   const Parser program = [](const std::vector<std::string>& arguments) { Parse(arguments); };
@@ -123,11 +125,11 @@ TEST(CommandLineTest, QuotesEveryRefusedValueEscapedAndCut) {
        "invalid delay " + shown + ": expected 20 to 655350 milliseconds"},
       {render,
        {"--genes", genes, "-o", hostile},
-       "output " + shown + " must end in .png, .pbm, .svg or .gif"},
+       "output " + whole + " must end in .png, .pbm, .svg or .gif"},
       {render,
        {"--genes", genes, "-o", "a.png", hostile},
        "unknown render option " + shown + " (see render --help)"},
-      {history, {"s.keys", "-o", hostile}, "output " + shown + " must end in .png or .svg"},
+      {history, {"s.keys", "-o", hostile}, "output " + whole + " must end in .png or .svg"},
   };
   for (const Case& c : cases) {
     try {
