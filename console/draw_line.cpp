@@ -207,15 +207,23 @@ void Walk(Screen& screen, int start_x, int start_y, int major, int minor, int y_
 }
 
 // Pixels from..to of row y, a byte at a time: the bytes at either end through a mask, the bytes
-// between them whole.
+// between them whole. Most runs of a sloping line lie within two neighbouring bytes, and where
+// within them is as good as random; so such a run is set through one 16-bit mask split over the
+// two, with no branch to guess, and only longer runs pay for filling the bytes between.
 template <bool kOn>
-void SetRun(Screen& screen, int y, int from, int to) {
+inline void SetRun(Screen& screen, int y, int from, int to) {
   if (from < 0 || y < 0) {
     __builtin_unreachable();
   }
   std::uint8_t* row = screen.PixelRow(y);
   const int first_byte = from / 8;
   const int last_byte = to / 8;
+  if (last_byte - first_byte <= 1 && first_byte < Screen::kBytesPerRow - 1) {
+    const unsigned pair_mask = 0xFFFFu >> (from % 8) & 0xFFFFu << (15 - (to - 8 * first_byte));
+    Apply<kOn>(row[first_byte], pair_mask >> 8 & 0xFFu);
+    Apply<kOn>(row[first_byte + 1], pair_mask & 0xFFu);
+    return;
+  }
   const unsigned first_mask = 0xFFu >> (from % 8);
   const unsigned last_mask = 0xFFu << (7 - to % 8) & 0xFFu;
   if (first_byte == last_byte) {

@@ -155,7 +155,8 @@ TEST(DrawLineTest, RandomLinesOnTheScreenFollowTheRuleWhicheverPointComesFirst) 
 }
 
 // Flat lines are set a run of pixels at a time, so their runs begin and end at every place in a
-// byte and span one, two or many bytes; lit on a blank screen and unlit on a full one.
+// byte and span one, two or many bytes, at both ends of a row; lit on a blank screen and unlit on
+// a full one.
 TEST(DrawLineTest, FlatLinesFollowTheRuleAcrossEveryByteBoundary) {
   Screen full;
   for (int y = 0; y < Screen::kHeight; ++y) {
@@ -163,16 +164,18 @@ TEST(DrawLineTest, FlatLinesFollowTheRuleAcrossEveryByteBoundary) {
       full.SetPixel(x, y, true);
     }
   }
-  for (int x1 = 0; x1 < 16; ++x1) {
+  for (int inset = 0; inset < 16; ++inset) {
     for (int dx = 0; dx <= 40; ++dx) {
-      for (const int dy : {0, 1, 2, 3, dx / 3, dx / 2, -1, -dx / 2}) {
-        const Line line{x1, 100, x1 + dx, 100 + dy};
-        Screen lit;
-        Draw(lit, line);
-        Screen unlit = full;
-        Draw(unlit, line, 0);
-        ASSERT_EQ(LitPixels(lit), RulePixels(line)) << x1 << " " << dx << " " << dy;
-        ASSERT_EQ(PixelsWhere(unlit, false), RulePixels(line)) << x1 << " " << dx << " " << dy;
+      for (const int x1 : {inset, Screen::kWidth - 1 - inset - dx}) {
+        for (const int dy : {0, 1, 2, 3, dx / 3, dx / 2, -1, -dx / 2}) {
+          const Line line{x1, 100, x1 + dx, 100 + dy};
+          Screen lit;
+          Draw(lit, line);
+          Screen unlit = full;
+          Draw(unlit, line, 0);
+          ASSERT_EQ(LitPixels(lit), RulePixels(line)) << x1 << " " << dx << " " << dy;
+          ASSERT_EQ(PixelsWhere(unlit, false), RulePixels(line)) << x1 << " " << dx << " " << dy;
+        }
       }
     }
   }
