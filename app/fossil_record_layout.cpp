@@ -7,7 +7,7 @@ namespace twig {
 namespace {
 
 constexpr int kGridColumns = 8;
-constexpr int kFirstCellLeft = 10;  // the first stem stands 50 pixels in, mid-cell
+constexpr int kFirstCellLeft = 10;  // so that the first stem, 50 pixels in, stands mid-cell
 
 int BroadestBrood(const SessionHistory& history) {
   int broadest = 1;
