@@ -46,8 +46,4 @@ struct FossilRecordLayout {
   int height_;
 };
 
-// "The record stops here" or "Then the failure report: Overflow" and the like; empty at a normal
-// end.
-std::string ClosingNote(const SessionHistory& history);
-
 }  // namespace twig
