@@ -97,6 +97,8 @@ class Platform {
   // A platform that wraps another reads the flag of the one it wraps, which raises it, perhaps
   // from another thread; the break check stays one load either way.
   void ShareAttentionOf(Platform& inner) { attention_ = inner.attention_; }
+  // For a platform whose flag is raised from outside the program, through shared memory.
+  const std::atomic<bool>& AttentionFlag() const { return *attention_; }
 
  private:
   std::atomic<bool> own_attention_{false};

@@ -1,85 +1,47 @@
-'use strict';
+// The page around the program: the screen, the keyboard and the keypad, the bell, the buttons, the
+// printer copy and the screen reader's mirror. The program itself runs in a worker (program.js).
 
-// The page around the program: the canvas and its cursor, the keyboard, the bell, the screenshot
-// button and the printer copy. twiglings.js, loaded after this file, finds its Module here and
-// calls Module.page (see web/page_bridge.cpp).
-
-const kWidth = 640;
-const kHeight = 200;
-const kColumns = 80;
-const kRows = 25;
-// A pixel of the screen is 2.4 times as tall as it is wide, so the screen shows at 4 : 3.
-const kShownHeightPerWidth = (kHeight * 2.4) / kWidth;
+import { notationOf } from './key_notation.js';
+import { attachKeypad } from './keypad.js';
+import { Program } from './program.js';
+import { greyOf, kHeight, kWidth, ScreenView } from './screen_view.js';
+import { saveScreenshot } from './screenshot.js';
 
 const canvas = document.getElementById('screen');
 const display = document.getElementById('display');
-const context = canvas.getContext('2d', { willReadFrequently: true });
-const frame = context.createImageData(kWidth, kHeight);
-const cursor = document.getElementById('cursor');
+const keypad = document.getElementById('keypad');
 const status = document.getElementById('status');
+const saveButton = document.getElementById('save');
+const linkButton = document.getElementById('link');
+const view = new ScreenView(canvas);
 
-// Editing keys come from the key code, so that any keyboard layout gives them.
-const kEditingKeys = {
-  Enter: '{Enter}',
-  NumpadEnter: '{Enter}',
-  Backspace: '{Backspace}',
-  Delete: '{Del}',
-  Insert: '{Ins}',
-  Home: '{Home}',
-  End: '{End}',
-  ArrowLeft: '{Left}',
-  ArrowRight: '{Right}',
-  ArrowUp: '{Up}',
-  ArrowDown: '{Down}',
-  Escape: '{Esc}',
-  Tab: '{Tab}',
+// What the browser test reads.
+const hooks = {
+  snapshots: [],
+  trace: null,
+  sessionsEnded: 0,
+  waiting: false,
+  screens: 0,
+  busyMs: [],
+  latestGrey: () => latestGrey,
 };
-// The keypad with Num Lock off has digit key codes; its key values name the editing keys.
-const kKeypadEditingKeys = {
-  Delete: '{Del}',
-  Insert: '{Ins}',
-  Home: '{Home}',
-  End: '{End}',
-  ArrowLeft: '{Left}',
-  ArrowRight: '{Right}',
-  ArrowUp: '{Up}',
-  ArrowDown: '{Down}',
-};
-const kCtrlKeys = {
-  ArrowLeft: '{Ctrl+Left}',
-  ArrowRight: '{Ctrl+Right}',
-  End: '{Ctrl+End}',
-  Pause: '{Ctrl+Break}',
-  ScrollLock: '{Ctrl+Break}',
-  NumLock: '{Ctrl+NumLock}',
-  PrintScreen: '{Ctrl+PrintScreen}',
-};
+window.twiglings = hooks;
 
-// The key a keyboard event stands for, in the program's key notation, or null for a key that the
-// program does not know (those are left to the browser).
-function notationOf(event) {
-  if (event.isComposing || event.metaKey) {
-    return null;
-  }
-  // Ctrl with Alt is AltGr on some systems, which types characters.
-  if (event.ctrlKey && !event.altKey) {
-    if (kCtrlKeys[event.code]) {
-      return kCtrlKeys[event.code];
-    }
-    if (event.key === 'Cancel') {
-      return '{Ctrl+Break}';  // what some systems make of Ctrl+Pause
-    }
-    const letter = /^Key([A-Z])$/.exec(event.code);
-    // Ctrl+Shift combinations stay with the browser (its developer tools, for one).
-    return letter && !event.shiftKey ? `{Ctrl+${letter[1]}}` : null;
-  }
-  if (event.altKey && !event.ctrlKey) {
-    return null;
-  }
-  if ([...event.key].length === 1) {
-    return event.key === '{' ? '{{' : event.key;
-  }
-  return kEditingKeys[event.code] ?? kKeypadEditingKeys[event.key] ?? null;
+let program = null;
+// Keys typed before the program's worker is started; the program, in turn, keeps every early key
+// until its first screen shows.
+const keysBeforeStart = [];
+let latest = null;
+let latestGrey = null;
+let latestText = '';
+let parentGenes = null;
+let sessionStarted = false;
+let audio = null;
+
+function reportProblem(text) {
+  status.textContent = text;
+  status.classList.add('problem');
+  console.error(text);
 }
 
 function parseClock(text) {
@@ -95,26 +57,17 @@ function parseClock(text) {
   return ((hours * 60 + minutes) * 60 + seconds) * 100 + hundredths;
 }
 
-function reportProblem(text) {
-  status.textContent = text;
-  status.classList.add('problem');
-  console.error(text);
-}
-
-// The keys typed and not yet taken by the program, and the program's wait for the next one.
-const typed = [];
-let wakeProgram = null;
-
-function type(notation) {
-  typed.push(notation);
-  if (wakeProgram) {
-    const wake = wakeProgram;
-    wakeProgram = null;
-    wake();
+// ?genes=G1,...,G8 answers the starting-gene questions with those genes, typed as a user would.
+function genesKeys(text) {
+  if (text === null) {
+    return '';
   }
+  if (!/^-?\d{1,5}(,-?\d{1,5}){7}$/.test(text)) {
+    reportProblem(`The genes "${text}" are not eight whole numbers; the session starts as usual.`);
+    return '';
+  }
+  return `y\n${text.split(',').map((gene) => `${gene}\n`).join('')}`;
 }
-
-let audio = null;
 
 function bell() {
   audio ??= new AudioContext();
@@ -128,123 +81,209 @@ function bell() {
   tone.stop(audio.currentTime + 0.2);
 }
 
-function placeCursor(graphics, row, column, shape) {
-  const kHidden = 0;
-  const kInsert = 2;
-  cursor.hidden = shape === kHidden;
-  if (cursor.hidden) {
-    return;
+function type(notation) {
+  audio?.resume();
+  sessionStarted = true;
+  view.setBlinking(false);
+  if (program === null) {
+    keysBeforeStart.push(notation);
+  } else if (!program.type(notation)) {
+    bell();  // the program has not kept up; the key is not taken
   }
-  // Of the cell's 8 pixel rows: insert mode covers the lower half; overwrite mode the whole cell
-  // on the graphics screen and an underline of two rows on the text screen.
-  const rowsCovered = shape === kInsert ? 4 : graphics ? 8 : 2;
-  const cellHeight = 100 / kRows;
-  cursor.className = graphics ? 'graphics' : 'text';
-  cursor.style.left = `${((column - 1) * 100) / kColumns}%`;
-  cursor.style.width = `${100 / kColumns}%`;
-  cursor.style.top = `${(row - 1) * cellHeight + (cellHeight * (8 - rowsCovered)) / 8}%`;
-  cursor.style.height = `${(cellHeight * rowsCovered) / 8}%`;
 }
 
-function showScreen(grey, graphics, row, column, shape) {
-  const pixels = frame.data;
-  for (let i = 0; i < grey.length; ++i) {
-    pixels[4 * i] = pixels[4 * i + 1] = pixels[4 * i + 2] = grey[i];
-    pixels[4 * i + 3] = 255;
+// The screen's rows for screen readers, and the cursor's row as the live line: the current prompt
+// and what is typed after it.
+function mirrorText(screen, text) {
+  const rows = text.split('\n');
+  document.getElementById('screen-text').textContent = rows.map((row) => row.trimEnd()).join('\n');
+  const line = document.getElementById('screen-line');
+  const spoken = rows[screen.row - 1]?.trim() ?? '';
+  if (line.textContent !== spoken) {
+    line.textContent = spoken;
   }
-  context.putImageData(frame, 0, 0);
-  placeCursor(graphics, row, column, shape);
 }
 
-// Whole device pixels across per screen pixel where there is room, so columns stay even; the
-// canvas is scaled without smoothing, so the picture is crisp at any size.
-function fitDisplay() {
-  const ratio = window.devicePixelRatio || 1;
-  const room = Math.min(
-    display.parentElement.clientWidth - 32,
-    (window.innerHeight - 80) / kShownHeightPerWidth,
-  );
-  const across = Math.floor((room * ratio) / kWidth);
-  const width = across >= 1 ? (across * kWidth) / ratio : room;
-  display.style.width = `${width}px`;
-  display.style.height = `${width * kShownHeightPerWidth}px`;
-}
-
-function saveScreenshot(button) {
-  button.blur();  // Enter and Space belong to the program, not to the button
-  canvas.toBlob((png) => {
-    const link = document.createElement('a');
-    const stamp = new Date().toISOString().replace(/[-:]/g, '').replace('T', '-').slice(0, 15);
-    link.href = URL.createObjectURL(png);
-    link.download = `twiglings-${stamp}.png`;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-  }, 'image/png');
-}
-
-function printLine(text) {
-  const printer = document.getElementById('printer');
-  printer.hidden = false;
-  document.getElementById('printer-text').textContent += `${text}\n`;
-}
-
-const address = new URLSearchParams(window.location.search);
-
-var Module = {
-  print: printLine,
-  printErr: (text) => console.warn(text),
-  onAbort: (what) => reportProblem(`The program stopped: ${what}`),
-  onRuntimeInitialized: () => {
-    status.textContent = '';
+const handlers = {
+  screen(screen) {
+    latest = screen;
+    latestGrey = greyOf(screen);
+    latestText = screen.text ?? latestText;
+    hooks.waiting = false;
+    ++hooks.screens;
+    view.show(screen, latestGrey);
+    canvas.classList.toggle('picking', screen.picking);
+    if (screen.kept) {
+      hooks.snapshots.push(latestGrey);
+    }
+    if (hooks.screens === 1 && !status.classList.contains('problem')) {
+      status.textContent = '';
+    }
   },
-  page: {
-    // For tests only: ?clock=HH:MM:SS.CC fixes the clock, ?keys=... presses these keys first
-    // (the key notation), ?trace keeps every snapshot (the trace files in FS /trace, the canvas
-    // in snapshots).
-    settings: {
-      clock: parseClock(address.get('clock')),
-      keys: address.get('keys') ?? '',
-      trace: address.has('trace'),
-    },
-    snapshots: [],
-    sessionsEnded: 0,
-
-    showScreen,
-    bell,
-    reportProblem,
-    takeTypedKey: () => typed.shift() ?? '',
-    keyTyped: () => new Promise((resolve) => {
-      if (typed.length > 0) {
-        resolve();
-      } else {
-        wakeProgram = resolve;
-      }
-    }),
-    timeOfDay: () => {
-      const now = new Date();
-      const seconds = (now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds();
-      return seconds * 100 + Math.floor(now.getMilliseconds() / 10);
-    },
-    captureCanvas: () => {
-      Module.page.snapshots.push(context.getImageData(0, 0, kWidth, kHeight).data);
-    },
-    sessionEnded: () => {
-      ++Module.page.sessionsEnded;
-    },
-    waitingForKey: () => wakeProgram !== null,
+  waiting({ busyMs }) {
+    hooks.busyMs.push(busyMs);
+    hooks.waiting = true;
+    view.setBlinking(true);
+    mirrorText(latest, latestText);
+  },
+  bell,
+  print({ text }) {
+    document.getElementById('printer').hidden = false;
+    document.getElementById('printer-text').textContent += `${text}\n`;
+  },
+  problem({ text }) {
+    reportProblem(text);
+  },
+  ended({ trace }) {
+    ++hooks.sessionsEnded;
+    hooks.trace ??= trace;
+    sessionStarted = false;
+  },
+  parent({ genes }) {
+    parentGenes = genes;
+    linkButton.disabled = false;
   },
 };
 
-window.addEventListener('keydown', (event) => {
+// Beside the screen the keypad takes what is left, and at least this (as page.css says).
+const kLeastKeypadWidth = 220;
+
+// Everything but the fit of the screen is left to page.css: the keypad shows on touch screens,
+// below the screen when upright and beside it when on its side.
+function fitDisplay() {
+  const keypadShown = getComputedStyle(keypad).display !== 'none';
+  const upright = window.innerHeight >= window.innerWidth;
+  let width;
+  if (keypadShown && upright) {
+    width = document.documentElement.clientWidth;
+  } else if (keypadShown) {
+    width = Math.min(window.innerHeight * (4 / 3),
+      document.documentElement.clientWidth - kLeastKeypadWidth);
+  } else {
+    const room = display.parentElement.clientWidth;
+    const reserved = document.getElementById('controls').offsetHeight + 48;
+    width = Math.min(room, Math.max(160, window.innerHeight - reserved) * (4 / 3));
+  }
+  display.style.width = `${Math.floor(width)}px`;
+  display.style.height = `${Math.floor((width * 3) / 4)}px`;
+}
+
+function onScreenKey(event) {
+  const copying = event.ctrlKey && event.code === 'KeyC' && !window.getSelection().isCollapsed;
+  if (copying) {
+    return;
+  }
+  if (event.code === 'Tab' && event.shiftKey) {
+    event.preventDefault();
+    saveButton.focus();
+    return;
+  }
   const notation = notationOf(event);
   if (notation !== null) {
     event.preventDefault();
-    audio?.resume();
     type(notation);
   }
+}
+
+function onScreenClick(event) {
+  canvas.focus({ preventScroll: true });
+  const { x, y } = view.pixelAt(event.offsetX, event.offsetY);
+  if (program?.tap(x, y)) {
+    sessionStarted = true;
+  }
+}
+
+function linkToParent() {
+  const address = new URL(window.location.pathname, window.location.href);
+  address.searchParams.set('genes', parentGenes.join(','));
+  const text = address.href.replace(/%2C/g, ',');
+  navigator.clipboard?.writeText(text).catch(() => {});
+  status.classList.remove('problem');
+  status.innerHTML = '';
+  const shown = document.createElement('a');
+  shown.href = text;
+  shown.textContent = text;
+  status.append('Copied: ', shown);
+}
+
+// SharedArrayBuffer needs a cross-origin isolated page. Static hosts do not send the two headers
+// for it, so the service worker adds them: a first visit reloads once under its control.
+async function isolate() {
+  if (!('serviceWorker' in navigator)) {
+    return window.crossOriginIsolated;
+  }
+  try {
+    await navigator.serviceWorker.register('service_worker.js');
+  } catch (error) {
+    console.warn(`No offline copy: ${error.message}`);
+    return window.crossOriginIsolated;
+  }
+  if (window.crossOriginIsolated) {
+    return true;
+  }
+  if (sessionStorage.getItem('isolating') !== null) {
+    sessionStorage.removeItem('isolating');
+    return false;
+  }
+  await navigator.serviceWorker.ready;
+  if (!navigator.serviceWorker.controller) {
+    await new Promise((resolve) => {
+      navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+    });
+  }
+  sessionStorage.setItem('isolating', '1');
+  window.location.reload();
+  return null;
+}
+
+async function start() {
+  const isolated = await isolate();
+  if (isolated === null) {
+    return;  // reloading
+  }
+  sessionStorage.removeItem('isolating');
+  if (!isolated) {
+    reportProblem('This browser cannot run the program here: the page is not cross-origin ' +
+      'isolated (serve it over HTTPS or from localhost, with service workers allowed).');
+    return;
+  }
+  const address = new URLSearchParams(window.location.search);
+  // For tests only: ?clock=HH:MM:SS.CC fixes the clock, ?keys=... presses these keys first (the
+  // key notation), ?trace keeps every snapshot.
+  const settings = {
+    clock: parseClock(address.get('clock')),
+    keys: address.get('keys') ?? '',
+    trace: address.has('trace'),
+  };
+  program = new Program(settings, handlers);
+  const genes = genesKeys(address.get('genes'));
+  if (genes !== '') {
+    program.type(genes);
+  }
+  keysBeforeStart.splice(0).forEach((notation) => program.type(notation));
+}
+
+canvas.addEventListener('keydown', onScreenKey);
+canvas.addEventListener('click', onScreenClick);
+attachKeypad(keypad, document.getElementById('typing'), type);
+// After a button has done its work the screen takes the keyboard again.
+saveButton.addEventListener('click', () => {
+  if (latestGrey !== null) {
+    saveScreenshot(latestGrey, kWidth, kHeight);
+  }
+  canvas.focus({ preventScroll: true });
 });
-document.getElementById('screenshot').addEventListener('click', (event) => {
-  saveScreenshot(event.currentTarget);
+linkButton.addEventListener('click', () => {
+  linkToParent();
+  canvas.focus({ preventScroll: true });
+});
+window.addEventListener('beforeunload', (event) => {
+  if (sessionStarted) {
+    event.preventDefault();
+    event.returnValue = '';
+  }
 });
 window.addEventListener('resize', fitDisplay);
 fitDisplay();
+canvas.focus({ preventScroll: true });
+start();

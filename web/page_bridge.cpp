@@ -3,28 +3,56 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <vector>
 
+#include "console/code_page_437.hpp"
+#include "console/utf8.hpp"
 #include "formats/screen_image.hpp"
 
 namespace {
 
 // clang-format off
-EM_JS(void, JsShowScreen, (const std::uint8_t* grey, int size, int graphics, int row, int column,
-                          int shape), {
-  Module.page.showScreen(HEAPU8.subarray(grey, grey + size), graphics !== 0, row, column, shape);
+EM_JS(void, JsShowScreen, (const std::uint8_t* bits, int size, int ink, int graphics, int row,
+                          int column, int shape, const char* text, int picking, int kept), {
+  Module.page.showScreen({
+    bits: HEAPU8.slice(bits, bits + size), ink, graphics: graphics !== 0, row, column, shape,
+    text: text === 0 ? null : UTF8ToString(text), picking: picking !== 0, kept: kept !== 0,
+  });
 });
-EM_JS(char*, JsTakeTypedKey, (), { return allocateUTF8(Module.page.takeTypedKey()); });
-EM_ASYNC_JS(void, JsWaitForKey, (), { await Module.page.keyTyped(); });
-EM_JS(double, JsMilliseconds, (), { return performance.now(); });
-EM_JS(int, JsTimeOfDay, (), { return Module.page.timeOfDay(); });
-EM_JS(void, JsBell, (), { Module.page.bell(); });
-EM_JS(void, JsCaptureCanvas, (), { Module.page.captureCanvas(); });
+EM_JS(void, JsTellWaiting, (), { Module.page.tellWaiting(); });
+// Returns 0 when nothing is there, 1 for keys (in *keys, to be freed), 2 for a tap at (*x, *y).
+EM_JS(int, JsTakeInput, (char** keys, int* x, int* y), {
+  const input = Module.page.takeInput();
+  if (input === null) {
+    return 0;
+  }
+  if (input.keys !== undefined) {
+    HEAP32[keys >> 2] = allocateUTF8(input.keys);
+    return 1;
+  }
+  HEAP32[x >> 2] = input.x;
+  HEAP32[y >> 2] = input.y;
+  return 2;
+});
+EM_JS(void, JsWaitForInput, (), { Module.page.waitForInput(); });
+EM_JS(void, JsSleep, (int milliseconds), { Module.page.sleep(milliseconds); });
+EM_JS(int, JsTimeOfDay, (), {
+  const now = new Date();
+  const seconds = (now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds();
+  return seconds * 100 + Math.floor(now.getMilliseconds() / 10);
+});
+EM_JS(void, JsBell, (), { Module.page.post({ type: 'bell' }); });
+EM_JS(void, JsShareAttention, (const void* flag), { Module.page.shareAttention(HEAPU8.buffer, flag); });
+EM_JS(void, JsParentChosen, (const int* genes, int count), {
+  Module.page.post({ type: 'parent', genes: Array.from(HEAP32.subarray(genes >> 2, (genes >> 2) + count)) });
+});
 EM_JS(int, JsFixedClock, (), { return Module.page.settings.clock; });
 EM_JS(char*, JsScriptedKeys, (), { return allocateUTF8(Module.page.settings.keys); });
 EM_JS(int, JsWantsTrace, (), { return Module.page.settings.trace ? 1 : 0; });
 EM_JS(void, JsReportProblem, (const char* text, int length), {
-  Module.page.reportProblem(UTF8ToString(text, length));
+  Module.page.post({ type: 'problem', text: UTF8ToString(text, length) });
 });
 EM_JS(void, JsSessionEnded, (), { Module.page.sessionEnded(); });
 // clang-format on
@@ -39,33 +67,65 @@ twig::TimeOfDay FromHundredths(int hundredths) {
   return {hundredths / 360000, hundredths / 6000 % 60, hundredths / 100 % 60, hundredths % 100};
 }
 
+// The rows as the page's screen reader mirror reads them, one line each.
+std::string TextOf(const twig::Screen& screen) {
+  std::string text;
+  for (int row = 1; row <= twig::Screen::kRows; ++row) {
+    for (int column = 1; column <= twig::Screen::kColumns; ++column) {
+      twig::AppendUtf8(text, twig::Cp437ToUnicode(screen.Cell(row, column)));
+    }
+    text += '\n';
+  }
+  return text;
+}
+
 }  // namespace
 
 namespace twig {
 
-void ShowOnPage(const Screen& screen) {
-  const ScreenImage image = RenderScreen(screen);
+void ShowOnPage(const Screen& screen, ShowingAs as) {
+  const std::vector<std::uint8_t> bits = PackedPixelsOn(screen);
   const CursorPlace cursor = screen.Cursor();
-  JsShowScreen(image.grey.data(), static_cast<int>(image.grey.size()),
+  const std::string text = as.with_text ? TextOf(screen) : std::string();
+  JsShowScreen(bits.data(), static_cast<int>(bits.size()), InkOf(screen),
                screen.Mode() == ScreenMode::Graphics ? 1 : 0, cursor.row,
-               std::min(cursor.column, Screen::kColumns), static_cast<int>(screen.Shape()));
+               std::min(cursor.column, Screen::kColumns), static_cast<int>(screen.Shape()),
+               as.with_text ? text.c_str() : nullptr, as.picking ? 1 : 0, as.kept ? 1 : 0);
 }
 
-std::string TakeTypedKeyFromPage() { return TakeString(JsTakeTypedKey()); }
+void TellPageWaiting() { JsTellWaiting(); }
 
-void WaitForKeyOnPage() { JsWaitForKey(); }
+std::optional<PageInput> TakePageInput() {
+  char* keys = nullptr;
+  PageInput input;
+  switch (JsTakeInput(&keys, &input.x, &input.y)) {
+    case 0:
+      return std::nullopt;
+    case 1:
+      input.keys = TakeString(keys);
+      return input;
+    default:
+      return input;
+  }
+}
 
-void YieldToPage() { emscripten_sleep(0); }
+void WaitForPageInput() { JsWaitForInput(); }
 
-void SleepOnPage(int milliseconds) { emscripten_sleep(static_cast<unsigned>(milliseconds)); }
-
-double PageMilliseconds() { return JsMilliseconds(); }
+void SleepOnPage(int milliseconds) { JsSleep(milliseconds); }
 
 TimeOfDay PageTimeOfDay() { return FromHundredths(JsTimeOfDay()); }
 
 void RingPageBell() { JsBell(); }
 
-void CaptureCanvas() { JsCaptureCanvas(); }
+void ShareAttentionWithPage(const std::atomic<bool>& flag) { JsShareAttention(&flag); }
+
+void TellPageParentChosen(const GeneTable& genes) {
+  std::array<int, 8> chosen{};
+  for (int gene = 1; gene <= 8; ++gene) {
+    chosen[static_cast<std::size_t>(gene - 1)] = genes.Get(1, gene).Value();
+  }
+  JsParentChosen(chosen.data(), static_cast<int>(chosen.size()));
+}
 
 std::optional<TimeOfDay> PageFixedClock() {
   const int hundredths = JsFixedClock();

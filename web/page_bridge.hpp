@@ -1,33 +1,53 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/screen.hpp"
 #include "console/time_of_day.hpp"
+#include "drawing/gene_table.hpp"
 
 namespace twig {
 
-// The calls between the program and web/page.js, which owns the canvas, the keyboard and the
-// sound. Keys cross as the key notation, so the page needs no copy of the key codes.
+// The calls between the program, which runs in a Web Worker, and web/core_worker.js, which posts
+// what the program shows to the page and reads what the page sends from shared memory. Keys cross
+// as the key notation, so the page needs no copy of the key codes.
 
-// Draws the screen on the canvas and places the input cursor over it.
-void ShowOnPage(const Screen& screen);
+// What the page sent: keys in the key notation, or a tap on a pixel of the screen.
+struct PageInput {
+  std::string keys;  // empty for a tap
+  int x = 0;
+  int y = 0;
+};
 
-// The oldest key typed and not yet taken, in the key notation; empty when there is none.
-std::string TakeTypedKeyFromPage();
-// Returns to the browser until the page has a typed key (or at once when it has one).
-void WaitForKeyOnPage();
-// Returns to the browser for its events and painting, then goes on at once.
-void YieldToPage();
+// How a screen is shown: a picking screen lets a tap choose an individual; a kept one is kept by
+// the page for the browser test; the text of a prompt's screen goes to the screen reader's mirror
+// (frames of long drawing leave it out, for speed).
+struct ShowingAs {
+  bool picking = false;
+  bool kept = false;
+  bool with_text = false;
+};
+
+// Posts the screen's lit pixels, its ink and cursor, and perhaps its text to the page.
+void ShowOnPage(const Screen& screen, ShowingAs as);
+// Tells the page the worker is about to sleep until the page sends something.
+void TellPageWaiting();
+
+// The oldest input the page sent and the program has not taken, if there is one.
+std::optional<PageInput> TakePageInput();
+// Blocks the worker until the page has sent something (at once when it has).
+void WaitForPageInput();
 void SleepOnPage(int milliseconds);
-double PageMilliseconds();
 
 TimeOfDay PageTimeOfDay();
 void RingPageBell();
-// Keeps the canvas as it stands now, for the browser test.
-void CaptureCanvas();
+// The page raises this flag in the worker's memory to reach the next break check: a break key was
+// typed, or a frame of long drawing is due.
+void ShareAttentionWithPage(const std::atomic<bool>& flag);
+void TellPageParentChosen(const GeneTable& genes);
 
 // Settings from the page's address, for tests only: a fixed clock, scripted keys, a trace.
 std::optional<TimeOfDay> PageFixedClock();

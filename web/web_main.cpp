@@ -1,16 +1,27 @@
 #include <exception>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/session.hpp"
+#include "breeding/parent_choice_listener.hpp"
 #include "console/console.hpp"
 #include "formats/key_script.hpp"
+#include "platform/fixed_clock.hpp"
+#include "platform/scripted_keys.hpp"
+#include "platform/tracing.hpp"
 #include "web/page_bridge.hpp"
 #include "web/web_platform.hpp"
 
 namespace {
+
+// The page's Link button carries the genes of the latest parent.
+class ParentsToPage final : public twig::ParentChoiceListener {
+ public:
+  void ParentChosen(twig::Integer /*individual*/, const twig::GeneTable& genes) override {
+    twig::TellPageParentChosen(genes);
+  }
+};
 
 // Where the desktop program would give the machine back, the page has nothing to return to.
 void OfferToStartAgain(twig::Platform& platform) {
@@ -33,22 +44,32 @@ std::vector<twig::Key> ScriptedKeys() {
   }
 }
 
+// The page's settings for tests, as decorators on the page in the order the desktop stacks them:
+// the scripted keys, the fixed clock, the trace. Only the first session gets them.
+void RunFirstSession(twig::WebPlatform& page, twig::ParentChoiceListener& parents) {
+  twig::ScriptedKeys scripted(page, ScriptedKeys());
+  twig::Platform* top = &scripted;
+  std::optional<twig::FixedClock> clock;
+  if (const std::optional<twig::TimeOfDay> time = twig::PageFixedClock()) {
+    top = &clock.emplace(*top, *time);
+  }
+  std::optional<twig::Tracing> tracing;
+  if (twig::PageWantsTrace()) {
+    top = &tracing.emplace(*top, twig::TraceWriter("/trace"));
+  }
+  twig::RunSession(*top, {{}, &parents});
+}
+
 }  // namespace
 
 int main() {
   try {
-    std::vector<twig::Key> scripted = ScriptedKeys();
-    std::optional<twig::TraceWriter> trace;
-    if (twig::PageWantsTrace()) {
-      trace.emplace("/trace");
-    }
-    const std::optional<twig::TimeOfDay> clock = twig::PageFixedClock();
-    // Only the first run gets the scripted keys and the trace: a test drives one session.
+    ParentsToPage parents;
+    twig::WebPlatform page(twig::PageWantsTrace());
+    RunFirstSession(page, parents);
     for (;;) {
-      twig::WebPlatform platform(std::exchange(scripted, {}), clock,
-                                 std::exchange(trace, std::nullopt));
-      twig::RunSession(platform, {});
-      OfferToStartAgain(platform);
+      OfferToStartAgain(page);
+      twig::RunSession(page, {{}, &parents});
     }
   } catch (const std::exception& error) {
     twig::ReportProblemOnPage(error.what());

@@ -2,59 +2,61 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "formats/key_script.hpp"
 #include "platform/printer.hpp"
+#include "web/brood_pick.hpp"
 #include "web/page_bridge.hpp"
 
 namespace twig {
 
 namespace {
 
-// Long drawing hands the browser a frame this often, so the picture grows and break keys arrive.
-constexpr double kFrameIntervalMs = 50;
+// A tap types exactly the keys of the individual's number and RETURN, as if they were typed.
+std::vector<Key> KeysOfTap(const Screen& screen, int x, int y) {
+  const std::optional<int> individual = IndividualAt(x, y);
+  if (!individual || !IsPickingIndividual(screen)) {
+    return {};
+  }
+  return ParseKeyScript(std::to_string(*individual) + "\n");
+}
 
 }  // namespace
 
-WebPlatform::WebPlatform(std::vector<Key> scripted_keys, std::optional<TimeOfDay> fixed_clock,
-                         std::optional<TraceWriter> trace)
-    : scripted_(scripted_keys.begin(), scripted_keys.end()),
-      fixed_clock_(fixed_clock),
-      trace_(std::move(trace)) {
-  // The page cannot interrupt running code, so every break check looks at the frame clock.
-  RequestAttention(true);
+WebPlatform::WebPlatform(bool keep_snapshots) : keep_snapshots_(keep_snapshots) {
+  ShareAttentionWithPage(AttentionFlag());
 }
 
 Key WebPlatform::WaitForKey(const Screen& screen) {
-  Show(screen);
-  if (!scripted_.empty()) {
-    const Key key = scripted_.front();
-    scripted_.pop_front();
-    return key;
-  }
-  TakeTypedKeys();
+  Show(screen, true);
+  TakePageInputs(screen);
   while (typed_.empty()) {
-    WaitForKeyOnPage();
-    TakeTypedKeys();
+    TellPageWaiting();
+    WaitForPageInput();
+    TakePageInputs(screen);
   }
   const Key key = typed_.front();
   typed_.pop_front();
+  RequestAttentionForTypedKeys();
   return key;
 }
 
 void WebPlatform::DiscardTypeAhead() {
-  TakeTypedKeys();
+  if (shown_ != nullptr) {
+    TakePageInputs(*shown_);
+  }
   typed_.clear();
+  RequestAttention(false);
 }
 
-TimeOfDay WebPlatform::ReadClock() { return fixed_clock_ ? *fixed_clock_ : PageTimeOfDay(); }
+TimeOfDay WebPlatform::ReadClock() { return PageTimeOfDay(); }
 
 void WebPlatform::SoundBell() { RingPageBell(); }
 
 void WebPlatform::Pause(std::chrono::milliseconds duration) {
   if (shown_ != nullptr) {
-    Show(*shown_);
+    Show(*shown_, false);
   }
   SleepOnPage(static_cast<int>(duration.count()));
 }
@@ -62,32 +64,28 @@ void WebPlatform::Pause(std::chrono::milliseconds duration) {
 void WebPlatform::PrinterWrite(std::uint8_t byte) { PrintToStandardOutput(byte); }
 
 void WebPlatform::Snapshot(const Screen& screen) {
-  if (trace_) {
-    trace_->Write(screen);
-    Show(screen);
-    CaptureCanvas();
+  if (keep_snapshots_) {
+    Show(screen, false, true);
   }
 }
 
 std::optional<Key> WebPlatform::Attend(const Screen& screen) {
-  if (PageMilliseconds() - last_frame_ms_ >= kFrameIntervalMs) {
-    Show(screen);
-    YieldToPage();
-    TakeTypedKeys();
-  }
-  return TakeBreakKey();
+  RequestAttention(false);
+  Show(screen, false);
+  TakePageInputs(screen);
+  return TakeKeyActingBetweenStatements();
 }
 
-void WebPlatform::Show(const Screen& screen) {
+void WebPlatform::Show(const Screen& screen, bool waiting, bool kept) {
   shown_ = &screen;
-  ShowOnPage(screen);
-  last_frame_ms_ = PageMilliseconds();
+  ShowOnPage(screen, {IsPickingIndividual(screen), kept, waiting});
 }
 
-void WebPlatform::TakeTypedKeys() {
-  for (std::string typed = TakeTypedKeyFromPage(); !typed.empty(); typed = TakeTypedKeyFromPage()) {
+void WebPlatform::TakePageInputs(const Screen& screen) {
+  for (std::optional<PageInput> input = TakePageInput(); input; input = TakePageInput()) {
     try {
-      const std::vector<Key> keys = ParseKeyScript(typed);
+      const std::vector<Key> keys =
+          input->keys.empty() ? KeysOfTap(screen, input->x, input->y) : ParseKeyScript(input->keys);
       typed_.insert(typed_.end(), keys.begin(), keys.end());
     } catch (const KeyScriptError&) {
       // A character that code page 437 cannot show: a key the keyboard has no byte for.
@@ -96,14 +94,20 @@ void WebPlatform::TakeTypedKeys() {
   }
 }
 
-std::optional<Key> WebPlatform::TakeBreakKey() {
+std::optional<Key> WebPlatform::TakeKeyActingBetweenStatements() {
   const auto found = std::find_if(typed_.begin(), typed_.end(), ActsBetweenStatements);
   if (found == typed_.end()) {
     return std::nullopt;
   }
   const Key key = *found;
   typed_.erase(found);
+  RequestAttentionForTypedKeys();
   return key;
+}
+
+// A key that acts between statements still waiting gets the next break check.
+void WebPlatform::RequestAttentionForTypedKeys() {
+  RequestAttention(std::any_of(typed_.begin(), typed_.end(), ActsBetweenStatements));
 }
 
 }  // namespace twig

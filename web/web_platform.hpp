@@ -1,23 +1,19 @@
 #pragma once
 
 #include <deque>
-#include <optional>
-#include <vector>
 
 #include "console/platform.hpp"
-#include "formats/trace_writer.hpp"
 
 namespace twig {
 
-// The browser page as the program's display, keyboard, clock and bell. The program's prompts block
-// in C++; every wait hands control back to the browser (Asyncify) until the page has a key.
+// The browser page as the program's display, keyboard, clock and bell. The program runs in a Web
+// Worker and blocks there at its prompts; the page sends keys and taps through shared memory and
+// raises the attention flag, also in shared memory, for break keys and for frames of long drawing.
+// So a break check costs a load of that flag, as on the desktop.
 class WebPlatform final : public Platform {
  public:
-  // The scripted keys are pressed first, one at each wait, as the headless platform presses
-  // them; the page's keyboard takes over when they run out. With a trace, every snapshot is also
-  // written to the in-memory file system and the canvas is captured for the browser test.
-  WebPlatform(std::vector<Key> scripted_keys, std::optional<TimeOfDay> fixed_clock,
-              std::optional<TraceWriter> trace);
+  // With kept snapshots, the page keeps every snapshot for the browser test.
+  explicit WebPlatform(bool keep_snapshots);
 
   Key WaitForKey(const Screen& screen) override;
   void DiscardTypeAhead() override;
@@ -29,20 +25,18 @@ class WebPlatform final : public Platform {
   std::optional<Key> Attend(const Screen& screen) override;
 
  private:
-  void Show(const Screen& screen);
-  // Moves what the page has typed since the last call into typed_.
-  void TakeTypedKeys();
-  // The first typed key that acts between statements, taken out of the typed keys.
-  std::optional<Key> TakeBreakKey();
+  // A screen that waits for a key is shown with its text, for the screen reader's mirror.
+  void Show(const Screen& screen, bool waiting, bool kept = false);
+  // Moves what the page has sent into typed_; a tap becomes the keys it stands for.
+  void TakePageInputs(const Screen& screen);
+  std::optional<Key> TakeKeyActingBetweenStatements();
+  void RequestAttentionForTypedKeys();
 
-  std::deque<Key> scripted_;
+  bool keep_snapshots_;
   std::deque<Key> typed_;
-  std::optional<TimeOfDay> fixed_clock_;
-  std::optional<TraceWriter> trace_;
   // The pause before the failure report's key wait shows the report, which is written after the
   // last key wait; the program keeps one screen for the whole session.
   const Screen* shown_ = nullptr;
-  double last_frame_ms_ = 0;
 };
 
 }  // namespace twig

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the page with emscripten, then drives it in headless Chromium and compares it with the
 # headless program. Exits 77 (skipped) where a tool it needs is missing.
-#   run_browser_test.sh NATIVE_PROGRAM WORK_DIR
+#   run_browser_test.sh NATIVE_PROGRAM WORK_DIR [BENCHMARK_PROGRAM]
 set -euo pipefail
 native=$1
 work=$2
+bench=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in emcmake chromium node npm python3; do
+for tool in emcc chromium node npm python3; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is not installed"
     exit 77
@@ -18,4 +19,4 @@ mkdir -p "$work/node"
 "$here/../../web/build.sh" "$work/page" "$work/site"
 cp "$here/package.json" "$here/package-lock.json" "$work/node/"
 (cd "$work/node" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
-node "$here/browser_test.mjs" "$native" "$work/site" "$work" "$work/node"
+node "$here/browser_test.mjs" "$native" "$work/site" "$work" "$work/node" ${bench:+"$bench"}

@@ -5,21 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "icon_raster.hpp"
-
 namespace twig {
-
-namespace {
-
-constexpr int kSvgSide = 256;
-
-std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value * kSvgSide);
-  return text;
-}
-
-}  // namespace
 
 void WriteIconPng(const std::filesystem::path& path, const std::vector<std::uint8_t>& rgba,
                   int size) {
@@ -31,21 +17,6 @@ void WriteIconPng(const std::filesystem::path& path, const std::vector<std::uint
   if (png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) == 0) {
     throw std::runtime_error("cannot write " + path.string() + ": " + image.message);
   }
-}
-
-std::string IconSvg(const std::vector<IconLine>& lines) {
-  const std::string side = std::to_string(kSvgSide);
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + side + "\" height=\"" +
-                    side + "\" viewBox=\"0 0 " + side + " " + side + "\">\n";
-  svg += "<rect width=\"" + side + "\" height=\"" + side + "\" rx=\"" + Number(0.18) +
-         "\" fill=\"#181818\"/>\n";
-  svg += "<g stroke=\"#f2f2f2\" stroke-width=\"" + Number(LineWidth(kSvgSide)) +
-         "\" stroke-linecap=\"round\">\n";
-  for (const IconLine& line : lines) {
-    svg += "<line x1=\"" + Number(line.x1) + "\" y1=\"" + Number(line.y1) + "\" x2=\"" +
-           Number(line.x2) + "\" y2=\"" + Number(line.y2) + "\"/>\n";
-  }
-  return svg + "</g>\n</svg>\n";
 }
 
 std::string IconPixelsSource(const std::vector<std::uint8_t>& rgba) {

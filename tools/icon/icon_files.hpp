@@ -12,9 +12,6 @@ namespace twig {
 void WriteIconPng(const std::filesystem::path& path, const std::vector<std::uint8_t>& rgba,
                   int size);
 
-// The icon as an SVG drawing, the same picture that RasterizeIcon makes at any size.
-std::string IconSvg(const std::vector<IconLine>& lines);
-
 // The pixels as the body of a C++ array of 32-bit ARGB values, for the window to show as its
 // icon without reading a file.
 std::string IconPixelsSource(const std::vector<std::uint8_t>& rgba);

@@ -12,6 +12,7 @@
 #include "formats/whole_file.hpp"
 #include "icon_files.hpp"
 #include "icon_raster.hpp"
+#include "icon_svg.hpp"
 
 namespace {
 

@@ -1,0 +1,119 @@
+// The program in its worker (core_worker.js), and everything the page sends it: keys and taps go
+// into an input ring in shared memory, and the attention flag in the program's own memory is
+// raised for a break key and, while the program is busy, once a frame so that long drawing is
+// seen as it grows. While the program waits for a key nothing runs here.
+
+import { isBreakKey } from './key_notation.js';
+
+const kRingHeader = 2;  // units written by the page, units taken by the program
+const kRingUnits = 4096;
+
+export class Program {
+  // handlers: screen, waiting, bell, print, problem, ended, parent, each given its message.
+  constructor(settings, handlers) {
+    this.handlers = handlers;
+    this.ring = new Int32Array(new SharedArrayBuffer(4 * (kRingHeader + kRingUnits)));
+    this.written = 0;
+    this.attention = null;
+    this.busy = true;
+    this.framing = false;
+    // Keys typed before the first screen is painted wait here until the user has seen it; null
+    // once they have been typed.
+    this.early = [];
+    this.screensShown = 0;
+    this.worker = new Worker('core_worker.js');
+    this.worker.onmessage = ({ data }) => this.receive(data);
+    this.worker.onerror = (error) => handlers.problem({ text: `The program failed: ${error.message}` });
+    this.worker.postMessage({ ring: this.ring.buffer, settings });
+  }
+
+  // Keys in the key notation. False when the program has not taken enough of the earlier ones.
+  type(notation) {
+    if (this.early !== null) {
+      this.early.push(notation);
+      return true;
+    }
+    const units = Array.from({ length: notation.length }, (_, index) => notation.charCodeAt(index));
+    if (!this.send([units.length, ...units])) {
+      return false;
+    }
+    if (isBreakKey(notation)) {
+      this.raiseAttention();
+    }
+    return true;
+  }
+
+  // A tap on the screen pixel (x, y); the program decides what it means.
+  tap(x, y) {
+    return this.early === null && this.send([-1, x, y]);
+  }
+
+  send(units) {
+    const room = kRingUnits - (this.written - Atomics.load(this.ring, 1));
+    if (units.length > room) {
+      return false;
+    }
+    for (const unit of units) {
+      this.ring[kRingHeader + (this.written % kRingUnits)] = unit;
+      ++this.written;
+    }
+    Atomics.store(this.ring, 0, this.written);
+    Atomics.notify(this.ring, 0);
+    this.becomeBusy();
+    return true;
+  }
+
+  raiseAttention() {
+    if (this.attention) {
+      Atomics.store(this.attention.flags, this.attention.address, 1);
+    }
+  }
+
+  becomeBusy() {
+    this.busy = true;
+    if (!this.framing) {
+      this.framing = true;
+      requestAnimationFrame(() => this.frame());
+    }
+  }
+
+  frame() {
+    if (!this.busy) {
+      this.framing = false;
+      return;
+    }
+    this.raiseAttention();
+    requestAnimationFrame(() => this.frame());
+  }
+
+  receive(message) {
+    switch (message.type) {
+      case 'attention':
+        this.attention = { flags: new Uint8Array(message.memory), address: message.address };
+        break;
+      case 'waiting':
+        // A wait noticed before the latest keys arrived says nothing about them.
+        if (message.taken === this.written) {
+          this.busy = false;
+          this.handlers.waiting(message);
+        }
+        break;
+      case 'screen':
+        this.handlers.screen(message);
+        if (++this.screensShown === 1) {
+          requestAnimationFrame(() => this.typeEarlyKeys());
+        }
+        break;
+      default:
+        this.handlers[message.type](message);
+    }
+  }
+
+  typeEarlyKeys() {
+    const early = this.early;
+    this.early = null;
+    for (const notation of early) {
+      this.type(notation);
+    }
+  }
+}

@@ -1,0 +1,159 @@
+// The screen on the canvas: 640 × 200 pixels, each 2.4 times as tall as it is wide, so the picture
+// stands at 4 : 3. The canvas is sized in device pixels and scaled sharply: every pixel is repeated
+// the largest whole number of times that fits on each axis, and only the remaining fraction is
+// scaled smoothly, so no row or column is dropped or doubled unevenly and each edge is at most one
+// device pixel soft. The input cursor is drawn into the picture and blinks by a timer.
+
+export const kWidth = 640;
+export const kHeight = 200;
+const kColumns = 80;
+const kCellSize = 8;
+const kTextInk = 170;
+// The original display's cursor is on and off for 16 of its 60 frames a second each.
+export const kBlinkMilliseconds = 270;
+const kHidden = 0;
+const kInsert = 2;
+
+// The screen's grey levels, one a pixel, from its lit pixels (eight to a byte, leftmost in the
+// top bit) and the grey of its ink.
+export function greyOf({ bits, ink }) {
+  const grey = new Uint8Array(kWidth * kHeight);
+  for (let pixel = 0; pixel < grey.length; ++pixel) {
+    if (bits[pixel >> 3] & (0x80 >> (pixel & 7))) {
+      grey[pixel] = ink;
+    }
+  }
+  return grey;
+}
+
+export class ScreenView {
+  constructor(canvas) {
+    this.canvas = canvas;
+    // A desynchronized canvas goes to the display without the page's compositing, which halves
+    // what a blink of the cursor costs.
+    this.context = canvas.getContext('2d', { desynchronized: true });
+    this.source = new OffscreenCanvas(kWidth, kHeight);
+    this.sourceContext = this.source.getContext('2d');
+    this.repeated = new OffscreenCanvas(kWidth, kHeight);
+    this.repeatedContext = this.repeated.getContext('2d');
+    this.frame = new ImageData(kWidth, kHeight);
+    this.screen = null;
+    this.cursorOn = true;
+    this.blinkTimer = null;
+    this.blinking = false;
+    new ResizeObserver((entries) => this.resize(entries[0])).observe(canvas, {
+      box: 'device-pixel-content-box',
+    });
+    document.addEventListener('visibilitychange', () => this.scheduleBlink());
+  }
+
+  show(screen, grey) {
+    const pixels = this.frame.data;
+    for (let i = 0; i < grey.length; ++i) {
+      pixels[4 * i] = pixels[4 * i + 1] = pixels[4 * i + 2] = grey[i];
+      pixels[4 * i + 3] = 255;
+    }
+    this.sourceContext.putImageData(this.frame, 0, 0);
+    this.screen = screen;
+    this.cursorOn = true;
+    this.paint();
+    this.scheduleBlink();
+  }
+
+  // The screen pixel under a point of the canvas given in CSS pixels from its corner.
+  pixelAt(offsetX, offsetY) {
+    const box = this.canvas.getBoundingClientRect();
+    return {
+      x: Math.floor((offsetX * kWidth) / box.width),
+      y: Math.floor((offsetY * kHeight) / box.height),
+    };
+  }
+
+  // Blinks only on the text screen while the program waits and the page is seen: on the graphics
+  // screen the cursor inverts the pixels under it and stays still.
+  setBlinking(blinking) {
+    this.blinking = blinking;
+    this.scheduleBlink();
+  }
+
+  scheduleBlink() {
+    clearInterval(this.blinkTimer);
+    this.blinkTimer = null;
+    if (this.blinking && !document.hidden && this.screen && !this.screen.graphics &&
+        this.screen.shape !== kHidden) {
+      this.blinkTimer = setInterval(() => {
+        this.cursorOn = !this.cursorOn;
+        this.paintCursorCell();
+      }, kBlinkMilliseconds);
+    }
+  }
+
+  // The exact device pixels where the browser gives them; some (and device emulation) give CSS
+  // pixels there, and then the ratio does.
+  resize(entry) {
+    const ratio = window.devicePixelRatio || 1;
+    const [css] = entry.contentBoxSize;
+    const [device] = entry.devicePixelContentBoxSize ?? [];
+    const exact = device && Math.abs(device.inlineSize - css.inlineSize * ratio) <= 1;
+    this.canvas.width = exact ? device.inlineSize : Math.round(css.inlineSize * ratio);
+    this.canvas.height = exact ? device.blockSize : Math.round(css.blockSize * ratio);
+    this.paint();
+  }
+
+  paint() {
+    const { canvas, context, repeated, repeatedContext } = this;
+    if (this.screen === null || canvas.width === 0 || canvas.height === 0) {
+      return;
+    }
+    const across = Math.max(1, Math.floor(canvas.width / kWidth));
+    const down = Math.max(1, Math.floor(canvas.height / kHeight));
+    if (repeated.width !== across * kWidth || repeated.height !== down * kHeight) {
+      repeated.width = across * kWidth;
+      repeated.height = down * kHeight;
+    }
+    repeatedContext.imageSmoothingEnabled = false;
+    repeatedContext.drawImage(this.source, 0, 0, repeated.width, repeated.height);
+    this.drawCursor(across, down);
+    const shrinking = canvas.width < repeated.width || canvas.height < repeated.height;
+    context.imageSmoothingEnabled = true;
+    context.imageSmoothingQuality = shrinking ? 'high' : 'low';
+    context.drawImage(repeated, 0, 0, canvas.width, canvas.height);
+  }
+
+  // A blink repaints only the cursor's cell and a pixel around it, which smoothing reaches.
+  paintCursorCell() {
+    const { canvas, context, repeated, repeatedContext } = this;
+    const across = repeated.width / kWidth;
+    const down = repeated.height / kHeight;
+    const left = Math.max(0, (this.screen.column - 1) * kCellSize - 1);
+    const top = Math.max(0, (this.screen.row - 1) * kCellSize - 1);
+    const width = Math.min(kWidth - left, kCellSize + 2);
+    const height = Math.min(kHeight - top, kCellSize + 2);
+    repeatedContext.drawImage(this.source, left, top, width, height, left * across, top * down,
+      width * across, height * down);
+    this.drawCursor(across, down);
+    const [scaleX, scaleY] = [canvas.width / kWidth, canvas.height / kHeight];
+    const [x0, y0] = [Math.floor(left * scaleX), Math.floor(top * scaleY)];
+    const [x1, y1] = [Math.ceil((left + width) * scaleX), Math.ceil((top + height) * scaleY)];
+    context.drawImage(repeated, x0 / scaleX * across, y0 / scaleY * down,
+      (x1 - x0) / scaleX * across, (y1 - y0) / scaleY * down, x0, y0, x1 - x0, y1 - y0);
+  }
+
+  // Of the cell's 8 pixel rows: insert mode covers the lower half; overwrite mode the whole cell
+  // on the graphics screen and an underline of two rows on the text screen.
+  drawCursor(across, down) {
+    const { graphics, row, column, shape } = this.screen;
+    if (shape === kHidden || (!graphics && !this.cursorOn) || column > kColumns) {
+      return;
+    }
+    const rowsCovered = shape === kInsert ? 4 : graphics ? kCellSize : 2;
+    const context = this.repeatedContext;
+    context.save();
+    context.globalCompositeOperation = graphics ? 'difference' : 'source-over';
+    context.fillStyle = graphics ? '#ffffff' : `rgb(${kTextInk}, ${kTextInk}, ${kTextInk})`;
+    context.fillRect((column - 1) * kCellSize * across,
+      ((row - 1) * kCellSize + kCellSize - rowsCovered) * down, kCellSize * across,
+      rowsCovered * down);
+    context.restore();
+  }
+}

@@ -1,0 +1,97 @@
+// The Save button: the screen as the desktop saves it, an 8-bit grey PNG at one pixel per screen
+// pixel with the display's 1 : 2.4 pixel shape recorded (pHYs 12 : 5), named by local time as the
+// desktop names its shots.
+
+const kPixelsPerUnitAcross = 12;
+const kPixelsPerUnitDown = 5;
+
+function twoDigits(value) {
+  return String(value).padStart(2, '0');
+}
+
+// twiglings-YYYYMMDD-HHMMSS.png, and for later shots within the same second -2, -3, ...
+export function screenshotName(taken, shotInSecond) {
+  const stamp = `${taken.getFullYear()}${twoDigits(taken.getMonth() + 1)}` +
+    `${twoDigits(taken.getDate())}-${twoDigits(taken.getHours())}` +
+    `${twoDigits(taken.getMinutes())}${twoDigits(taken.getSeconds())}`;
+  return `twiglings-${stamp}${shotInSecond > 1 ? `-${shotInSecond}` : ''}.png`;
+}
+
+const kCrcTable = Array.from({ length: 256 }, (_, byte) => {
+  let crc = byte;
+  for (let bit = 0; bit < 8; ++bit) {
+    crc = crc & 1 ? 0xedb88320 ^ (crc >>> 1) : crc >>> 1;
+  }
+  return crc >>> 0;
+});
+
+function crc32(bytes) {
+  let crc = 0xffffffff;
+  for (const byte of bytes) {
+    crc = kCrcTable[(crc ^ byte) & 0xff] ^ (crc >>> 8);
+  }
+  return (crc ^ 0xffffffff) >>> 0;
+}
+
+function chunk(type, data) {
+  const bytes = new Uint8Array(12 + data.length);
+  const view = new DataView(bytes.buffer);
+  view.setUint32(0, data.length);
+  bytes.set([...type].map((letter) => letter.charCodeAt(0)), 4);
+  bytes.set(data, 8);
+  view.setUint32(8 + data.length, crc32(bytes.subarray(4, 8 + data.length)));
+  return bytes;
+}
+
+function fields(...values) {
+  const bytes = new Uint8Array(values.reduce((size, [, width]) => size + width, 0));
+  const view = new DataView(bytes.buffer);
+  let at = 0;
+  for (const [value, width] of values) {
+    if (width === 4) {
+      view.setUint32(at, value);
+    } else {
+      view.setUint8(at, value);
+    }
+    at += width;
+  }
+  return bytes;
+}
+
+async function zlibOf(bytes) {
+  const stream = new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate'));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+// An 8-bit grey PNG like the desktop's: each row filtered with None, the pixel shape in pHYs.
+export async function pngOfScreen(grey, width, height) {
+  const rows = new Uint8Array(height * (width + 1));
+  for (let y = 0; y < height; ++y) {
+    rows.set(grey.subarray(y * width, (y + 1) * width), y * (width + 1) + 1);
+  }
+  const kSignature = [137, 80, 78, 71, 13, 10, 26, 10];
+  const kGrey = 0;
+  return new Blob([
+    new Uint8Array(kSignature),
+    chunk('IHDR', fields([width, 4], [height, 4], [8, 1], [kGrey, 1], [0, 1], [0, 1], [0, 1])),
+    // The unit is unknown: only the shape is recorded.
+    chunk('pHYs', fields([kPixelsPerUnitAcross, 4], [kPixelsPerUnitDown, 4], [0, 1])),
+    chunk('IDAT', await zlibOf(rows)),
+    chunk('IEND', new Uint8Array(0)),
+  ], { type: 'image/png' });
+}
+
+let lastStamp = '';
+let shotInSecond = 0;
+
+export async function saveScreenshot(grey, width, height) {
+  const taken = new Date();
+  const stamp = screenshotName(taken, 1);
+  shotInSecond = stamp === lastStamp ? shotInSecond + 1 : 1;
+  lastStamp = stamp;
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(await pngOfScreen(grey, width, height));
+  link.download = screenshotName(taken, shotInSecond);
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
