@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formats/display_pixel_shape.hpp"
+#include "formats/quoted_input.hpp"
 #include "formats/whole_file.hpp"
 
 namespace twig {
@@ -109,7 +110,7 @@ class PngWriter {
 };
 
 std::runtime_error WriteFailure(const std::filesystem::path& path, const std::string& why) {
-  return std::runtime_error("cannot write PNG file '" + path.string() + "': " + why);
+  return std::runtime_error("cannot write PNG file " + QuotedPath(path) + ": " + why);
 }
 
 // The whole file in memory, so that it reaches the disk in one piece or not at all.
