@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sdl/late_wake_up_errors.hpp"
 #include "platform/sdl/window_geometry.hpp"
 #include "platform/sdl/window_icon.hpp"
 
@@ -76,6 +77,7 @@ void StartVideo() {
     SDL_Quit();
     ThrowNoDisplay("SDL found only its invisible '" + std::string(driver) + "' video driver");
   }
+  IgnoreLateWakeUps();
 }
 
 // The room the desktop leaves for the window's picture, below its title bar.
