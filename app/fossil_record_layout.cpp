@@ -7,7 +7,7 @@ namespace twig {
 namespace {
 
 constexpr int kGridColumns = 8;
-constexpr int kFirstCellLeft = 10;  // the first stem stands 50 pixels in, mid-cell
+constexpr int kFirstCellLeft = 10;  // so that the first stem, 50 pixels in, stands mid-cell
 
 int BroadestBrood(const SessionHistory& history) {
   int broadest = 1;
@@ -17,8 +17,8 @@ int BroadestBrood(const SessionHistory& history) {
   return broadest;
 }
 
-}  // namespace
-
+// "The record stops here" or "Then the failure report: Overflow" and the like; empty at a normal
+// end.
 std::string ClosingNote(const SessionHistory& history) {
   switch (history.ending) {
     case SessionEnding::Normal:
@@ -30,6 +30,8 @@ std::string ClosingNote(const SessionHistory& history) {
   }
   return {};
 }
+
+}  // namespace
 
 FossilRecordLayout::FossilRecordLayout(const SessionHistory& history)
     : note_(ClosingNote(history)),

@@ -46,7 +46,4 @@ struct FossilRecordLayout {
   int height_;
 };
 
-// "The session ended in the failure report: Overflow" and the like; empty at a normal end.
-std::string ClosingNote(const SessionHistory& history);
-
 }  // namespace twig

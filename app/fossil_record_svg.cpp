@@ -10,16 +10,13 @@
 #include "app/brood_painter.hpp"
 #include "app/fossil_record_layout.hpp"
 #include "console/font8x8.hpp"
+#include "formats/svg_file.hpp"
 
 namespace twig {
 
 namespace {
 
 using Layout = FossilRecordLayout;
-
-// A pixel of the display is 12 units tall for every 5 units of width.
-constexpr int kPixelHeightParts = 12;
-constexpr int kPixelWidthParts = 5;
 
 std::string Number(int value) { return std::to_string(value); }
 
@@ -162,10 +159,7 @@ std::string FossilRecordSvg(const SessionHistory& history) {
   const std::string width = Number(layout.Width());
   const std::string height = Number(layout.Height());
   std::string svg =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-      width + "\" height=\"" + Number(layout.Height() * kPixelHeightParts / kPixelWidthParts) +
-      "\" viewBox=\"0 0 " + width + " " + height + "\" preserveAspectRatio=\"none\">\n" +
+      SvgOpening(layout.Width(), layout.Height()) +
       // A pixel's centre lies half a unit into its square; square caps reach half a unit past
       // each end, so that a line's ends and a single point cover their whole pixels.
       "<style>.chosen { fill: none; stroke: black; } .lines { fill: none; stroke: black; "

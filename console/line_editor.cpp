@@ -87,10 +87,18 @@ std::string LineEditor::ReadLine() {
 }
 
 bool LineEditor::Apply(Session& session, const Key& key) {
-  const std::size_t length = session.line.size();
+  if (key.code == KeyCode::Enter) {
+    return false;
+  }
+  if (!ApplyModeKeepingKey(session, key)) {
+    session.insert = false;
+    ApplyModeEndingKey(session, key);
+  }
+  return true;
+}
+
+bool LineEditor::ApplyModeKeepingKey(Session& session, const Key& key) {
   switch (key.code) {
-    case KeyCode::Enter:
-      return false;
     case KeyCode::Character:
       Type(session, key.value);
       return true;
@@ -98,12 +106,12 @@ bool LineEditor::Apply(Session& session, const Key& key) {
       if (session.position > 0) {
         --session.position;
         Erase(session, session.position, 1);
-      } else if (length > 0) {
+      } else if (!session.line.empty()) {
         Erase(session, 0, 1);
       }
       return true;
     case KeyCode::Delete:
-      if (session.position < length) {
+      if (session.position < session.line.size()) {
         Erase(session, session.position, 1);
       }
       return true;
@@ -118,18 +126,19 @@ bool LineEditor::Apply(Session& session, const Key& key) {
       }
       return true;
     case KeyCode::Function:
-      return true;  // no effect
+      return true;  // no effect, and insert mode stays as it was
     default:
-      break;
+      return false;
   }
-  // Every other key of the editor switches insert mode off.
-  session.insert = false;
+}
+
+void LineEditor::ApplyModeEndingKey(Session& session, const Key& key) {
   switch (key.code) {
     case KeyCode::Left:
       session.position -= session.position > 0 ? 1 : 0;
       break;
     case KeyCode::Right:
-      if (session.position < length) {
+      if (session.position < session.line.size()) {
         ++session.position;
       } else {
         Type(session, ' ');
@@ -139,7 +148,7 @@ bool LineEditor::Apply(Session& session, const Key& key) {
       session.position = 0;
       break;
     case KeyCode::End:
-      session.position = length;
+      session.position = session.line.size();
       break;
     case KeyCode::CtrlLeft:
       session.position = WordStartBefore(session.line, session.position);
@@ -155,6 +164,7 @@ bool LineEditor::Apply(Session& session, const Key& key) {
       session.position = 0;
       break;
     case KeyCode::CtrlLetter:
+      // Ctrl+J is a line feed, which the editor ignores without complaint.
       if (key.value != 'J') {
         platform_.SoundBell();
       }
@@ -163,7 +173,6 @@ bool LineEditor::Apply(Session& session, const Key& key) {
       platform_.SoundBell();
       break;
   }
-  return true;
 }
 
 bool LineEditor::Type(Session& session, std::uint8_t character) {

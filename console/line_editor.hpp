@@ -37,6 +37,10 @@ class LineEditor {
 
   // Applies one key; returns false on Enter.
   bool Apply(Session& session, const Key& key);
+  // The keys that leave insert mode as it is; returns false for any other key.
+  bool ApplyModeKeepingKey(Session& session, const Key& key);
+  // Every other key of the editor switches insert mode off before it acts.
+  void ApplyModeEndingKey(Session& session, const Key& key);
   // Returns false when the line is full and the bell sounded instead.
   bool Type(Session& session, std::uint8_t character);
   void Erase(Session& session, std::size_t from, std::size_t count);

@@ -36,7 +36,6 @@ class TextOutput {
   void ClearScreen();
 
   void TogglePrinterCopy() { printer_copy_ = !printer_copy_; }
-  bool PrinterCopy() const { return printer_copy_; }
   // Copies text to the printer when the copy is on (the line editor echoes a finished line).
   void CopyToPrinter(std::string_view text);
 

@@ -18,7 +18,6 @@ class Bitmap {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  int BytesPerRow() const { return bytes_per_row_; }
 
   bool Pixel(int x, int y) const { return (bits_[Index(x, y)] & Mask(x)) != 0; }
   void Light(int x, int y) { bits_[Index(x, y)] |= Mask(x); }

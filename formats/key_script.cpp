@@ -62,8 +62,6 @@ struct DecodedCharacter {
   std::size_t length;  // in bytes
 };
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 struct Utf8Sequence {
   std::size_t length;  // in bytes
   char32_t lead_bits;
@@ -96,7 +94,7 @@ std::optional<DecodedCharacter> DecodeUtf8(std::string_view text, std::size_t at
   char32_t character = sequence->lead_bits;
   for (std::size_t i = 1; i < sequence->length; ++i) {
     const auto byte = static_cast<unsigned char>(text[at + i]);
-    if (!IsContinuation(byte)) {
+    if (!IsUtf8Continuation(text[at + i])) {
       return std::nullopt;
     }
     character = (character << 6) | (byte & 0x3F);
@@ -216,9 +214,8 @@ KeyScriptError::KeyScriptError(const std::string& problem, std::size_t offset)
       offset_(offset) {}
 
 std::size_t CharacterCount(std::string_view utf8) {
-  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char byte) { return !IsUtf8Continuation(byte); }));
 }
 
 std::vector<Key> ParseKeyScript(std::string_view utf8) { return KeyScriptParser(utf8).Parse(); }

@@ -9,16 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "formats/display_pixel_shape.hpp"
 #include "formats/quoted_input.hpp"
 #include "formats/whole_file.hpp"
 
 namespace twig {
 
 namespace {
-
-// One pixel of the original display is 12 units tall for every 5 units of width.
-constexpr int kPixelHeightParts = 12;
-constexpr int kPixelWidthParts = 5;
 
 struct PixelsPerUnit {
   png_uint_32 x;
@@ -28,8 +25,8 @@ struct PixelsPerUnit {
 // A stored pixel is 1/scale_x of an original pixel wide and 1/scale_y of one tall; pHYs gives
 // pixels per unit, the inverse of a pixel's size.
 PixelsPerUnit StoredPixelDensity(const PngOptions& options) {
-  const int x = kPixelHeightParts * options.scale_x;
-  const int y = kPixelWidthParts * options.scale_y;
+  const int x = DisplayPixelShape::kHeightParts * options.scale_x;
+  const int y = DisplayPixelShape::kWidthParts * options.scale_y;
   const int common = std::gcd(x, y);
   return {static_cast<png_uint_32>(x / common), static_cast<png_uint_32>(y / common)};
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "console/utf8.hpp"
+
 namespace twig {
 
 namespace {
@@ -26,13 +28,11 @@ std::string Escaped(char byte) {
   return escape;
 }
 
-bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
 // Never half a UTF-8 character.
 std::size_t ShownBytes(std::string_view text) {
   std::size_t shown = text.size();
   if (shown > kMostShownBytes) {
-    for (shown = kMostShownBytes; shown > 0 && IsContinuation(text[shown]); --shown) {
+    for (shown = kMostShownBytes; shown > 0 && IsUtf8Continuation(text[shown]); --shown) {
     }
   }
   return shown;

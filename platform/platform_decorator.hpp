@@ -20,9 +20,6 @@ class PlatformDecorator : public Platform {
   void Snapshot(const Screen& screen) override { inner_.Snapshot(screen); }
   std::optional<Key> Attend(const Screen& screen) override { return inner_.Attend(screen); }
 
- protected:
-  Platform& Inner() { return inner_; }
-
  private:
   Platform& inner_;
 };
