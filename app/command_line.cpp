@@ -6,6 +6,7 @@
 #include "app/declare_options.hpp"
 #include "app/documented_program.hpp"
 #include "app/parse_arguments.hpp"
+#include "formats/quoted_input.hpp"
 #include "formats/time_of_day_text.hpp"
 
 namespace twig {
@@ -28,7 +29,7 @@ int ParseGeneration(std::string_view text) {
   int generation = 0;
   const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), generation);
   if (error != std::errc{} || stop != text.data() + text.size() || generation < 1) {
-    throw UsageError("invalid generation '" + std::string(text) + "': expected a number from 1");
+    throw UsageError("invalid generation " + QuotedInput(text) + ": expected a number from 1");
   }
   return generation;
 }
@@ -83,7 +84,7 @@ void DeclareOutput(CLI::App& app, CommandLine& line) {
 
 bool IsIntegerScaling(std::string_view text) {
   if (text != "sharp" && text != "integer") {
-    throw UsageError("invalid scaling '" + std::string(text) + "': expected sharp or integer");
+    throw UsageError("invalid scaling " + QuotedInput(text) + ": expected sharp or integer");
   }
   return text == "integer";
 }
@@ -101,7 +102,7 @@ void DeclareWindow(CLI::App& app, CommandLine& line) {
 TimeOfDay ParseClock(std::string_view text) {
   const auto time = ParseTimeOfDay(text);
   if (!time) {
-    throw UsageError("invalid clock '" + std::string(text) + "': expected HH:MM:SS.CC");
+    throw UsageError("invalid clock " + QuotedInput(text) + ": expected HH:MM:SS.CC");
   }
   return *time;
 }

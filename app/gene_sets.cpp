@@ -86,7 +86,8 @@ std::vector<GeneSet> ReadGeneSetsFile(const std::filesystem::path& path) {
     try {
       sets.push_back(ParseGeneSet(text));
     } catch (const UsageError& error) {
-      throw UsageError(path.string() + " line " + std::to_string(number) + ": " + error.what());
+      throw UsageError("genes file " + QuotedPath(path) + " line " + std::to_string(number) + ": " +
+                       error.what());
     }
   }
   return sets;

@@ -7,6 +7,7 @@
 #include "app/command_line.hpp"
 #include "app/declare_options.hpp"
 #include "app/parse_arguments.hpp"
+#include "formats/quoted_input.hpp"
 
 namespace twig {
 
@@ -17,7 +18,7 @@ bool IsSvg(const std::filesystem::path& output) {
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension != ".png" && extension != ".svg") {
-    throw UsageError("output '" + output.string() + "' must end in .png or .svg");
+    throw UsageError("output " + QuotedPath(output) + " must end in .png or .svg");
   }
   return extension == ".svg";
 }

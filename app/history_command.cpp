@@ -11,8 +11,10 @@
 #include "app/history_arguments.hpp"
 #include "app/load_script.hpp"
 #include "app/output_file.hpp"
+#include "app/output_is_input.hpp"
 #include "app/session_history.hpp"
 #include "formats/png_file.hpp"
+#include "formats/quoted_input.hpp"
 #include "formats/whole_file.hpp"
 #include "platform/standard_output.hpp"
 
@@ -24,9 +26,17 @@ SessionHistory HistoryOf(const std::filesystem::path& session) {
   SessionHistory history = ReplayHistory(LoadRecording(session));
   // A run that failed before its first brood is a session all the same: its record is the note.
   if (history.generations.empty() && history.ending != SessionEnding::FailureReport) {
-    throw UsageError("'" + session.string() + "' holds no generation of a session");
+    throw UsageError(QuotedPath(session) + " holds no generation of a session");
   }
   return history;
+}
+
+// The picture replaces its output whole, so an output that is the record would lose the session.
+void CheckOutput(const HistoryArguments& given) {
+  CheckWritable(given.output, "output file");
+  const RoleOfFile session{given.session, "session record"};
+  const RoleOfFile output{given.output, "output file"};
+  RefuseOutputThatIsInput({&session, 1}, {&output, 1});
 }
 
 }  // namespace
@@ -37,7 +47,7 @@ int RunHistoryCommand(std::span<const std::string_view> arguments) {
     WriteStandardOutput(HistoryHelpText(), false);
     return kNormalEnd;
   }
-  CheckWritable(given.output, "output file");
+  CheckOutput(given);
   const SessionHistory history = HistoryOf(given.session);
   if (given.svg) {
     WriteWholeFile(given.output, FossilRecordSvg(history), "SVG file");

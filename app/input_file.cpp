@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/command_line.hpp"
+#include "formats/quoted_input.hpp"
 
 namespace twig {
 
@@ -19,7 +20,7 @@ constexpr std::size_t kReadBytes = std::size_t{1} << 16;
 }  // namespace
 
 InputFile::InputFile(const std::filesystem::path& path, std::string_view what)
-    : name_(path == "-" ? "standard input" : std::string(what) + " '" + path.string() + "'"),
+    : name_(path == "-" ? "standard input" : std::string(what) + " " + QuotedPath(path)),
       descriptor_(path == "-" ? 0 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC)),
       owned_(path != "-") {
   struct stat status {};

@@ -7,10 +7,12 @@
 
 namespace twig {
 
-// The most a keys file and a genes file read whole may hold: far beyond any session or picture,
-// and small enough that an endless input (/dev/zero) is refused long before memory runs short.
+// The most a keys file, a genes file and a lineage read whole may hold: far beyond any session,
+// picture or film (a lineage row is under 80 bytes), and small enough that an endless input
+// (/dev/zero) is refused long before memory runs short.
 constexpr std::size_t kMostKeysFileBytes = std::size_t{16} << 20;
 constexpr std::size_t kMostGenesFileBytes = std::size_t{1} << 20;
+constexpr std::size_t kMostLineageFileBytes = std::size_t{1} << 20;
 
 // A file the run reads, opened at once; "-" is standard input. `what` names it in messages
 // ("keys file"). A folder is refused.

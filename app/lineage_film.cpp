@@ -6,11 +6,11 @@
 #include "app/command_line.hpp"
 #include "app/largest_magnification.hpp"
 #include "app/lineage_rows.hpp"
-#include "app/output_file.hpp"
 #include "console/console.hpp"
 #include "drawing/magnification_fits.hpp"
 #include "drawing/show_magnified.hpp"
 #include "formats/gif_animation.hpp"
+#include "formats/quoted_input.hpp"
 #include "formats/screen_image.hpp"
 #include "formats/whole_file.hpp"
 #include "platform/null_platform.hpp"
@@ -30,7 +30,7 @@ GeneTable TableOf(const GeneSet& genes) {
 }
 
 std::string LineOf(const LineageFilmRequest& request, const LineageRow& row) {
-  return "lineage file '" + request.lineage.string() + "' line " + std::to_string(row.line);
+  return "lineage file " + QuotedPath(request.lineage) + " line " + std::to_string(row.line);
 }
 
 Bitmap BitmapOf(const Screen& screen) {
@@ -103,7 +103,6 @@ void WriteLineageFilm(const LineageFilmRequest& request) {
     tables.push_back(TableOf(row.genes));
   }
   FramePainter painter(MagnificationFor(request, rows, tables));
-  CheckWritable(request.output, "output file");
   GifAnimation film(Screen::kWidth, Screen::kHeight, GifOptionsOf(request));
   for (std::size_t row = 0; row < rows.size(); ++row) {
     try {

@@ -17,8 +17,8 @@ struct LineageFilmRequest {
 
 // The lineage as a looping GIF: one frame per row, the chosen individual alone as the magnified
 // view draws it, every frame at one magnification, its generation written at the top left in the
-// program's font. Every frame is drawn before the file is written. Throws UsageError naming the
-// line of a row that cannot be read or drawn.
+// program's font. Every frame is drawn before the file is written; the output is the caller's to
+// check. Throws UsageError naming the line of a row that cannot be read or drawn.
 void WriteLineageFilm(const LineageFilmRequest& request);
 
 }  // namespace twig

@@ -1,11 +1,13 @@
 #include "app/lineage_rows.hpp"
 
 #include <charconv>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/command_line.hpp"
 #include "app/generation_limit.hpp"
+#include "app/input_file.hpp"
+#include "formats/quoted_input.hpp"
 
 namespace twig {
 
@@ -35,11 +37,8 @@ LineageRow ParseRow(std::string_view text, int line) {
 }  // namespace
 
 std::vector<LineageRow> ReadLineageRows(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    throw UsageError("cannot read lineage file '" + path.string() + "'");
-  }
-  const std::string where = "lineage file '" + path.string() + "' line ";
+  std::istringstream file(InputFile(path, "lineage file").ReadWhole(kMostLineageFileBytes));
+  const std::string where = "lineage file " + QuotedPath(path) + " line ";
   std::vector<LineageRow> rows;
   std::string text;
   for (int line = 1; std::getline(file, text); ++line) {
@@ -63,7 +62,7 @@ std::vector<LineageRow> ReadLineageRows(const std::filesystem::path& path) {
     }
   }
   if (rows.empty()) {
-    throw UsageError("lineage file '" + path.string() + "' holds no generation");
+    throw UsageError("lineage file " + QuotedPath(path) + " holds no generation");
   }
   return rows;
 }

@@ -50,6 +50,10 @@ void CheckOutputs(const twig::CommandLine& line, bool keys_from_standard_input) 
     }
   }
   twig::RefuseOutputThatIsInput(inputs, outputs);
+  if (line.trace_dir) {
+    inputs.insert(inputs.end(), outputs.begin(), outputs.end());
+    twig::RefuseFileInTraceFolder(inputs, *line.trace_dir);
+  }
 }
 
 int Run(const twig::CommandLine& line) {

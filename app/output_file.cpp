@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/command_line.hpp"
+#include "formats/quoted_input.hpp"
 #include "formats/whole_file.hpp"
 #include "formats/write_error.hpp"
 
@@ -17,8 +18,8 @@ namespace {
 
 [[noreturn]] void RefuseOutput(const std::filesystem::path& path, std::string_view what,
                                int error_number) {
-  throw UsageError("cannot write " + std::string(what) + " '" + path.string() +
-                   "': " + std::strerror(error_number));
+  throw UsageError("cannot write " + std::string(what) + " " + QuotedPath(path) + ": " +
+                   std::strerror(error_number));
 }
 
 int OpenFlags(OutputFile::Start start) {

@@ -20,4 +20,11 @@ struct RoleOfFile {
 void RefuseOutputThatIsInput(std::span<const RoleOfFile> inputs,
                              std::span<const RoleOfFile> outputs);
 
+// Refuses a file of the run, read or written, that the snapshots of the trace folder would remove
+// or replace: one with a snapshot's name in that folder, or another name for a snapshot file
+// already there. "'t/0001.txt' is both the keys file and a snapshot of the trace folder". Throws
+// UsageError.
+void RefuseFileInTraceFolder(std::span<const RoleOfFile> files,
+                             const std::filesystem::path& trace_dir);
+
 }  // namespace twig

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "formats/quoted_input.hpp"
 
 namespace twig {
 
@@ -50,7 +51,8 @@ UsageError WrongValueCount(const CLI::App& app, const CLI::ArgumentMismatch& err
 
 UsageError UnknownOption(const std::string& option, std::string_view command) {
   const std::string prefix = command.empty() ? "" : std::string(command) + " ";
-  return UsageError("unknown " + prefix + "option '" + option + "' (see " + prefix + "--help)");
+  return UsageError("unknown " + prefix + "option " + QuotedInput(option) + " (see " + prefix +
+                    "--help)");
 }
 
 // CLI11 reads "--keys=" as "--keys" still waiting for its value; here it is the empty value, as

@@ -11,6 +11,7 @@
 #include "app/parse_arguments.hpp"
 #include "console/answer_parsing.hpp"
 #include "drawing/gene_table.hpp"
+#include "formats/quoted_input.hpp"
 
 namespace twig {
 
@@ -22,7 +23,7 @@ constexpr int kLargestScale = 16;
 Single ParseMagnification(std::string_view text) {
   const ParsedAnswer<Single> parsed = ParseSingleAnswer(std::string(text));
   if (text.empty() || !parsed.Accepted() || !std::isfinite(parsed.value)) {
-    throw UsageError("invalid magnification '" + std::string(text) + "'");
+    throw UsageError("invalid magnification " + QuotedInput(text));
   }
   return parsed.value;
 }
@@ -32,7 +33,7 @@ int ParseScale(std::string_view text) {
   const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
   if (error != std::errc{} || stop != text.data() + text.size() || scale < 1 ||
       scale > kLargestScale) {
-    throw UsageError("invalid scale '" + std::string(text) + "': expected 1 to " +
+    throw UsageError("invalid scale " + QuotedInput(text) + ": expected 1 to " +
                      std::to_string(kLargestScale));
   }
   return scale;
@@ -47,7 +48,7 @@ int ParseDelay(std::string_view text) {
   const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), delay);
   if (error != std::errc{} || stop != text.data() + text.size() || delay < kShortestDelay ||
       delay > kLongestDelay) {
-    throw UsageError("invalid delay '" + std::string(text) + "': expected " +
+    throw UsageError("invalid delay " + QuotedInput(text) + ": expected " +
                      std::to_string(kShortestDelay) + " to " + std::to_string(kLongestDelay) +
                      " milliseconds");
   }
@@ -70,7 +71,7 @@ PictureFormat FormatOf(const std::filesystem::path& output) {
   if (extension == ".gif") {
     return PictureFormat::Gif;
   }
-  throw UsageError("output '" + output.string() + "' must end in .png, .pbm, .svg or .gif");
+  throw UsageError("output " + QuotedPath(output) + " must end in .png, .pbm, .svg or .gif");
 }
 
 void DeclareGenes(CLI::App& app, RenderArguments& arguments) {
@@ -84,6 +85,7 @@ void DeclareGenes(CLI::App& app, RenderArguments& arguments) {
            "gene sets, one per line; empty lines and lines starting with # are skipped",
            [&arguments](const std::string& value) {
              const std::vector<GeneSet> sets = ReadGeneSetsFile(value);
+             arguments.genes_files.emplace_back(value);
              arguments.gene_sets.insert(arguments.gene_sets.end(), sets.begin(), sets.end());
            });
 }

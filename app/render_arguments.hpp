@@ -24,8 +24,9 @@ enum class PictureFormat : std::uint8_t { Png, Pbm, Svg, Gif };
 struct RenderArguments {
   bool help = false;
   std::vector<GeneSet> gene_sets;
-  bool brood = false;        // the grid places of up to 16 gene sets
-  Single magnification = 1;  // otherwise one gene set in the magnified view
+  std::vector<std::filesystem::path> genes_files;  // where gene_sets were read, to never overwrite
+  bool brood = false;                              // the grid places of up to 16 gene sets
+  Single magnification = 1;                        // otherwise one gene set in the magnified view
   std::filesystem::path output;
   PictureFormat format = PictureFormat::Png;  // from the output's extension
   int scale = 1;                              // PNG only

@@ -1,6 +1,7 @@
 #include "app/render_command.hpp"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "app/exit_status.hpp"
 #include "app/lineage_film.hpp"
 #include "app/output_file.hpp"
+#include "app/output_is_input.hpp"
 #include "app/render_arguments.hpp"
 #include "drawing/draw_brood.hpp"
 #include "drawing/magnification_fits.hpp"
@@ -90,6 +92,20 @@ std::string MagnificationText(Single magnification) {
   return text;
 }
 
+// The picture replaces its output whole, so an output that is an input would lose the input.
+void CheckOutput(const RenderArguments& arguments) {
+  CheckWritable(arguments.output, "output file");
+  std::vector<RoleOfFile> inputs;
+  for (const std::filesystem::path& genes_file : arguments.genes_files) {
+    inputs.push_back({genes_file, "genes file"});
+  }
+  if (arguments.lineage) {
+    inputs.push_back({*arguments.lineage, "lineage file"});
+  }
+  const RoleOfFile output{arguments.output, "output file"};
+  RefuseOutputThatIsInput(inputs, {&output, 1});
+}
+
 }  // namespace
 
 int RunRenderCommand(std::span<const std::string_view> arguments) {
@@ -98,6 +114,7 @@ int RunRenderCommand(std::span<const std::string_view> arguments) {
     WriteStandardOutput(RenderHelpText(), false);
     return kNormalEnd;
   }
+  CheckOutput(parsed);
   if (parsed.lineage) {
     WriteLineageFilm(
         {*parsed.lineage, parsed.output,
@@ -110,7 +127,6 @@ int RunRenderCommand(std::span<const std::string_view> arguments) {
     throw UsageError("magnification " + MagnificationText(parsed.magnification) +
                      " takes these genes beyond the 16-bit coordinates");
   }
-  CheckWritable(parsed.output, "output file");
   DrawAndWrite(parsed, genes);
   return kNormalEnd;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/quoted_input.hpp"
 #include "formats/whole_file.hpp"
 
 namespace twig {
@@ -112,7 +113,7 @@ class PngWriter {
 };
 
 std::runtime_error WriteFailure(const std::filesystem::path& path, const std::string& why) {
-  return std::runtime_error("cannot write PNG file '" + path.string() + "': " + why);
+  return std::runtime_error("cannot write PNG file " + QuotedPath(path) + ": " + why);
 }
 
 // The whole file in memory, so that it reaches the disk in one piece or not at all.

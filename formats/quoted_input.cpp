@@ -59,4 +59,8 @@ std::string QuotedInput(std::string_view text) {
   return "'" + Escaped(text.substr(0, shown)) + (shown < text.size() ? "'..." : "'");
 }
 
+std::string QuotedPath(const std::filesystem::path& path) {
+  return "'" + Escaped(path.native()) + "'";
+}
+
 }  // namespace twig

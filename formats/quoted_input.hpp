@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,9 @@ std::string ShownInput(std::string_view text);
 
 // The same in single quotes, the ellipsis outside them.
 std::string QuotedInput(std::string_view text);
+
+// A file's name in single quotes, escaped the same way but never cut: a message about a file must
+// say which file.
+std::string QuotedPath(const std::filesystem::path& path);
 
 }  // namespace twig

@@ -11,6 +11,7 @@
 #include "console/code_page_437.hpp"
 #include "console/utf8.hpp"
 #include "formats/pbm_file.hpp"
+#include "formats/quoted_input.hpp"
 #include "formats/whole_file.hpp"
 #include "formats/write_error.hpp"
 
@@ -41,6 +42,14 @@ void ProbeWritable(const std::filesystem::path& dir) {
   }
 }
 
+std::string SnapshotName(int number, int digits, const char* extension) {
+  std::ostringstream name;
+  name << std::setw(digits) << std::setfill('0') << number << extension;
+  return name.str();
+}
+
+}  // namespace
+
 bool IsSnapshotName(const std::string& name) {
   const std::size_t dot = name.find('.');
   if (dot < 4 || dot == std::string::npos) {
@@ -52,19 +61,11 @@ bool IsSnapshotName(const std::string& name) {
                      [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string SnapshotName(int number, int digits, const char* extension) {
-  std::ostringstream name;
-  name << std::setw(digits) << std::setfill('0') << number << extension;
-  return name.str();
-}
-
-}  // namespace
-
 TraceWriter::TraceWriter(std::filesystem::path dir) : dir_(std::move(dir)) {
   std::error_code error;
   std::filesystem::create_directories(dir_, error);
   if (error || !std::filesystem::is_directory(dir_)) {
-    throw std::runtime_error("cannot create trace directory '" + dir_.string() + "'" +
+    throw std::runtime_error("cannot create trace directory " + QuotedPath(dir_) +
                              (error ? ": " + error.message() : ""));
   }
   ProbeWritable(dir_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "console/screen.hpp"
 
@@ -13,6 +14,9 @@ namespace twig {
 // (names of four or more digits ending in .txt or .pbm) are removed, and nothing else is touched.
 // Numbers have four digits; when a run reaches snapshot 10,000, every earlier snapshot is renamed
 // to five digits (and so on at 100,000), so that a sorted listing is always the session's order.
+// The names a trace folder's snapshots take, and so the names the first snapshot removes.
+bool IsSnapshotName(const std::string& name);
+
 class TraceWriter {
  public:
   // Creates the directory if needed. Throws std::runtime_error when it cannot be created or

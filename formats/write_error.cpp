@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+#include "formats/quoted_input.hpp"
+
 namespace twig {
 
 WriteError CannotWrite(std::string_view what, const std::filesystem::path& path, int error_number) {
-  return WriteError("cannot write " + std::string(what) + " '" + path.string() +
-                    "': " + std::strerror(error_number));
+  return WriteError("cannot write " + std::string(what) + " " + QuotedPath(path) + ": " +
+                    std::strerror(error_number));
 }
 
 }  // namespace twig

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sdl/late_wake_up_errors.hpp"
 #include "platform/sdl/window_geometry.hpp"
 #include "platform/sdl/window_icon.hpp"
 
@@ -76,15 +77,29 @@ void StartVideo() {
     SDL_Quit();
     ThrowNoDisplay("SDL found only its invisible '" + std::string(driver) + "' video driver");
   }
+  IgnoreLateWakeUps();
 }
 
-// The largest well-shaped window that the desktop leaves room for.
-PixelScale StartingScale() {
+// The room the desktop leaves for the window's picture, below its title bar.
+PixelArea UsableRoom() {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-    return {2, 5};  // 1280 × 1000, which the common desktops have room for
+    return {0, 0, 2 * Screen::kWidth, 5 * Screen::kHeight};  // what the common desktops have
   }
-  return ChoosePixelScale(usable.w, usable.h - kDecorationHeight);
+  return {0, 0, usable.w, usable.h - kDecorationHeight};
+}
+
+// The pixel-exact 2 × 5 window (1280 × 1000) where the desktop has room for it, so that the
+// picture is the original display's shape to the pixel; elsewhere, as on most laptops, the
+// largest 4 : 3 window that fits, sharply scaled. --scaling integer keeps to whole numbers.
+PixelArea StartingSize(Scaling scaling) {
+  const PixelArea room = UsableRoom();
+  const PixelScale whole = ChoosePixelScale(room.width, room.height);
+  if (scaling == Scaling::Integer || whole == PixelScale{2, 5}) {
+    return {0, 0, Screen::kWidth * whole.across, Screen::kHeight * whole.down};
+  }
+  const PixelArea filled = PlacePicture(room.width, room.height, Scaling::Sharp);
+  return {0, 0, std::max(filled.width, kMinimumWidth), std::max(filled.height, kMinimumHeight)};
 }
 
 [[noreturn]] void ThrowSdlError(const char* what) {
@@ -107,24 +122,22 @@ bool OnSomeDisplay(const WindowGeometry& geometry) {
   return false;
 }
 
-// The remembered place and size, or the largest well-shaped window the desktop has room for,
-// centred.
-WindowGeometry StartingGeometry() {
+// The remembered place and size, or the starting size, centred.
+WindowGeometry StartingGeometry(Scaling scaling) {
   if (const std::optional<WindowGeometry> remembered = LoadWindowGeometry()) {
     if (OnSomeDisplay(*remembered)) {
       return *remembered;
     }
   }
-  const PixelScale scale = StartingScale();
-  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kWidth * scale.across,
-          Screen::kHeight * scale.down, false};
+  const PixelArea size = StartingSize(scaling);
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, false};
 }
 
 }  // namespace
 
 SdlWindow::SdlWindow(Scaling scaling) : scaling_(scaling) {
   StartVideo();
-  const WindowGeometry start = StartingGeometry();
+  const WindowGeometry start = StartingGeometry(scaling);
   window_ = SDL_CreateWindow("Twiglings", start.x, start.y, start.width, start.height,
                              SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/history_arguments.hpp"
 #include "app/render_arguments.hpp"
 #include "support/scratch_folder.hpp"
 
@@ -80,6 +81,59 @@ TEST(CommandLineTest, RenderRefusesWithItsOwnName) {
   for (const Case& c : cases) {
     try {
       ParseRender(c.arguments);
+      ADD_FAILURE() << "taken: " << c.message;
+    } catch (const UsageError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+  }
+}
+
+// A value pasted from a terminal or a binary file must still give one short, harmless line.
+TEST(CommandLineTest, QuotesEveryRefusedValueEscapedAndCut) {
+  const std::string hostile = "\x1b[2J" + std::string(70, 'x') + "\n";
+  const std::string shown = "'\\x1B[2J" + std::string(56, 'x') + "'...";
+  // A file's name is never cut: the message must say which file.
+  const std::string whole = "'\\x1B[2J" + std::string(70, 'x') + "\\n'";
+  const std::string genes = "6,2,8,1,2,135,90,10";
+  using Parser = void (*)(const std::vector<std::string>&);
+  const Parser program = [](const std::vector<std::string>& arguments) { Parse(arguments); };
+  const Parser render = [](const std::vector<std::string>& arguments) { ParseRender(arguments); };
+  const Parser history = [](const std::vector<std::string>& arguments) {
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    ParseHistoryArguments(views);
+  };
+  struct Case {
+    Parser parse;
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {program, {"--clock", hostile}, "invalid clock " + shown + ": expected HH:MM:SS.CC"},
+      {program,
+       {"--resume", "r.keys", "--at-generation", hostile},
+       "invalid generation " + shown + ": expected a number from 1"},
+      {program, {"--scaling", hostile}, "invalid scaling " + shown + ": expected sharp or integer"},
+      {program, {"--headless", hostile}, "unknown option " + shown + " (see --help)"},
+      {render,
+       {"--genes", genes, "--magnification", hostile, "-o", "a.png"},
+       "invalid magnification " + shown},
+      {render,
+       {"--genes", genes, "--scale", hostile, "-o", "a.png"},
+       "invalid scale " + shown + ": expected 1 to 16"},
+      {render,
+       {"--lineage", "l.csv", "--delay", hostile, "-o", "a.gif"},
+       "invalid delay " + shown + ": expected 20 to 655350 milliseconds"},
+      {render,
+       {"--genes", genes, "-o", hostile},
+       "output " + whole + " must end in .png, .pbm, .svg or .gif"},
+      {render,
+       {"--genes", genes, "-o", "a.png", hostile},
+       "unknown render option " + shown + " (see render --help)"},
+      {history, {"s.keys", "-o", hostile}, "output " + whole + " must end in .png or .svg"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.parse(c.arguments);
       ADD_FAILURE() << "taken: " << c.message;
     } catch (const UsageError& error) {
       EXPECT_EQ(std::string(error.what()), c.message);

@@ -186,7 +186,10 @@ TEST(LineageFilmTest, ARowThatCannotBeReadOrDrawnIsRefusedByItsLine) {
   }
   for (const Case& c : {
            Case{"", "render --genes 6,2,8,1,2,135,90,10 -o film.gif", "give --lineage"},
-           Case{"", "render --lineage missing.csv -o film.gif", "cannot read lineage file"},
+           Case{"", "render --lineage missing.csv -o film.gif",
+                "cannot read lineage file 'missing.csv': No such file or directory"},
+           Case{"", "render --lineage . -o film.gif", "lineage file '.' is a directory"},
+           Case{"", "render --lineage /dev/zero -o film.gif", "holds more than 1 MiB"},
            Case{"", "render --lineage lineage.csv -o film.png", "give -o FILE.gif"},
            Case{"", "render --genes 6,2,8,1,2,135,90,10 --delay 100 -o a.png", "--delay is for"},
        }) {

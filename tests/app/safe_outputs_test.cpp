@@ -88,6 +88,72 @@ TEST_F(SafeOutputsTest, AnOutputThatIsAnInputIsRefusedByItsIdentity) {
   }
 }
 
+// A picture replaces its output whole, so an input named as the output would be lost.
+TEST_F(SafeOutputsTest, APictureOutputThatIsAnInputIsRefused) {
+  WriteFile(folder_ / "genes.png", "6,2,8,1,2,135,90,10\n");
+  WriteFile(folder_ / "film.gif", kLineage);
+  fs::copy_file(folder_ / "whole.keys", folder_ / "session.svg");
+  fs::create_symlink("genes.png", folder_ / "link.png");
+  struct Case {
+    std::string arguments;
+    std::string message;
+  };
+  for (const Case& refused : std::initializer_list<Case>{
+           {"render --genes-file genes.png -o genes.png",
+            "'genes.png' is both the genes file and the output file"},
+           {"render --brood --genes 1,1,1,1,1,1,1,1 --genes-file ./genes.png -o link.png",
+            "'./genes.png' is both the genes file and the output file"},
+           {"render --lineage film.gif -o ./film.gif",
+            "'film.gif' is both the lineage file and the output file"},
+           {"history session.svg -o dir/../session.svg",
+            "'session.svg' is both the session record and the output file"},
+           {"history - -o session.svg <session.svg",
+            "standard input is both the session record and the output file"},
+       }) {
+    EXPECT_EQ(RunInFolder(folder_, "\"$T\" " + refused.arguments + " >stdout 2>stderr"), 2)
+        << refused.arguments;
+    EXPECT_EQ(Err(), "twiglings: " + refused.message + "\n");
+    EXPECT_EQ(ReadFile(folder_ / "genes.png"), "6,2,8,1,2,135,90,10\n");
+    EXPECT_EQ(ReadFile(folder_ / "film.gif"), kLineage);
+    EXPECT_EQ(ReadFile(folder_ / "session.svg"), kWholeSession);
+    EXPECT_TRUE(fs::is_symlink(folder_ / "link.png"));
+  }
+}
+
+// The first snapshot removes the snapshots of an earlier run and later ones replace their names,
+// so no file of the run may be one of them.
+TEST_F(SafeOutputsTest, AFileOfTheRunThatIsASnapshotOfTheTraceIsRefused) {
+  fs::create_directories(folder_ / "t");
+  WriteFile(folder_ / "t" / "0001.txt", "n\n");
+  fs::create_hard_link(folder_ / "t" / "0001.txt", folder_ / "linked.keys");
+  struct Case {
+    std::string arguments;
+    std::string message;
+  };
+  for (const Case& refused : std::initializer_list<Case>{
+           {"--keys-file t/0001.txt", "'t/0001.txt' is both the keys file and a snapshot"},
+           {"--keys-file linked.keys", "'linked.keys' is both the keys file and a snapshot"},
+           {"--keys n --record ./t/../t/0002.txt",
+            "'./t/../t/0002.txt' is both the record file and a snapshot"},
+           {"--keys n --lineage t/00003.pbm",
+            "'t/00003.pbm' is both the lineage file and a snapshot"},
+           {"--keys n --screenshot t/0004.pbm",
+            "'t/0004.pbm' is both the screenshot and a snapshot"},
+       }) {
+    EXPECT_EQ(Run("--headless --trace t " + refused.arguments), 2) << refused.arguments;
+    EXPECT_EQ(Err(), "twiglings: " + refused.message + " of the trace folder\n");
+    EXPECT_EQ(ReadFile(folder_ / "t" / "0001.txt"), "n\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "t"), {}), 1);
+  }
+  EXPECT_EQ(RunInFolder(folder_, "\"$T\" --headless --trace t <t/0001.txt >stdout 2>stderr"), 2);
+  EXPECT_EQ(Err(),
+            "twiglings: standard input is both the keys file and a snapshot of the trace "
+            "folder\n");
+  // Names that are not a snapshot's stay usable beside the trace; the keys run out at a prompt.
+  EXPECT_EQ(Run("--headless --trace t --keys n --record t/run.keys --lineage t/12.txt"), 3);
+  EXPECT_EQ(ReadFile(folder_ / "t" / "run.keys"), "n");
+}
+
 TEST_F(SafeOutputsTest, AFullRecordEndsAtAWholeKeyWithItsOwnStatusAndStillReplays) {
   // bash counts ulimit -f in blocks of 1024 bytes; SIGXFSZ ignored makes the limit a write error.
   std::string keys;

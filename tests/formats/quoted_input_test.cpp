@@ -27,5 +27,11 @@ TEST(QuotedInputTest, ShowsBadInputShortAndWithItsControlCharactersEscaped) {
   EXPECT_EQ(ShownInput(std::string(100, '{')), std::string(60, '{') + "...");
 }
 
+// A message about a file must say which file, however long its name.
+TEST(QuotedInputTest, ShowsAFileNameWholeWithItsControlCharactersEscaped) {
+  const std::string folder(70, 'd');
+  EXPECT_EQ(QuotedPath(folder + "/a\nb\x1B.keys"), "'" + folder + "/a\\nb\\x1B.keys'");
+}
+
 }  // namespace
 }  // namespace twig
