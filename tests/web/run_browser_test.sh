@@ -15,8 +15,15 @@ for tool in emcc chromium node npm python3; do
   fi
 done
 
+root=$(cd "$here/../.." && pwd)
+# A page folder configured by an earlier layout (the page once had a project of its own) cannot be
+# reconfigured from the root project; the folder is this test's own, so it starts again.
+cache="$work/page/CMakeCache.txt"
+if [ -f "$cache" ] && ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$cache"; then
+  rm -rf "$work/page"
+fi
 mkdir -p "$work/node"
-"$here/../../web/build.sh" "$work/page" "$work/site"
+"$root/web/build.sh" "$work/page" "$work/site"
 cp "$here/package.json" "$here/package-lock.json" "$work/node/"
 (cd "$work/node" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 node "$here/browser_test.mjs" "$native" "$work/site" "$work" "$work/node" ${bench:+"$bench"}
