@@ -5,21 +5,20 @@
 #include <vector>
 
 #include "formats/key_script.hpp"
+#include "platform/brood_picking.hpp"
 #include "platform/printer.hpp"
-#include "web/brood_pick.hpp"
 #include "web/page_bridge.hpp"
 
 namespace twig {
 
 namespace {
 
-// A tap types exactly the keys of the individual's number and RETURN, as if they were typed.
 std::vector<Key> KeysOfTap(const Screen& screen, int x, int y) {
-  const std::optional<int> individual = IndividualAt(x, y);
-  if (!individual || !IsPickingIndividual(screen)) {
+  const std::optional<int> individual = IndividualAt(screen, x, y);
+  if (!individual || !AwaitsIndividual(screen)) {
     return {};
   }
-  return ParseKeyScript(std::to_string(*individual) + "\n");
+  return KeysOfPick(*individual);
 }
 
 }  // namespace
@@ -78,7 +77,7 @@ std::optional<Key> WebPlatform::Attend(const Screen& screen) {
 
 void WebPlatform::Show(const Screen& screen, bool waiting, bool kept) {
   shown_ = &screen;
-  ShowOnPage(screen, {IsPickingIndividual(screen), kept, waiting});
+  ShowOnPage(screen, {AwaitsIndividual(screen), kept, waiting});
 }
 
 void WebPlatform::TakePageInputs(const Screen& screen) {

@@ -9,10 +9,11 @@
 #include <system_error>
 #include <utility>
 #include <variant>
+#include <vector>
 
+#include "platform/brood_picking.hpp"
 #include "platform/local_clock.hpp"
 #include "platform/printer.hpp"
-#include "platform/sdl/brood_picking.hpp"
 #include "platform/sdl/displayed_image.hpp"
 #include "platform/sdl/keys_overlay.hpp"
 #include "platform/sdl/screenshot_name.hpp"
@@ -186,7 +187,6 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
   }
 }
 
-// A pick is typed as its number and RETURN, so that recording and replaying see only keys.
 void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
   if (CloseKeysList() || click.button != SDL_BUTTON_LEFT) {
     return;
@@ -195,10 +195,8 @@ void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
   if (!individual) {
     return;
   }
-  for (const char digit : std::to_string(*individual)) {
-    typed_ahead_.push_back({KeyCode::Character, static_cast<std::uint8_t>(digit)});
-  }
-  typed_ahead_.push_back({KeyCode::Enter});
+  const std::vector<Key> keys = KeysOfPick(*individual);
+  typed_ahead_.insert(typed_ahead_.end(), keys.begin(), keys.end());
   SDL_SetCursor(arrow_);
 }
 
@@ -207,7 +205,7 @@ std::optional<int> SdlPlatform::PickableAt(PixelPoint window_point) const {
     return std::nullopt;
   }
   const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
-  return pixel ? IndividualAt(*shown_, *pixel) : std::nullopt;
+  return pixel ? IndividualAt(*shown_, pixel->x, pixel->y) : std::nullopt;
 }
 
 void SdlPlatform::ShowPointer(PixelPoint window_point) {

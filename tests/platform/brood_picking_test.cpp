@@ -1,11 +1,13 @@
-#if TWIGLINGS_HAS_WINDOW
-
-#include "platform/sdl/brood_picking.hpp"
+#include "platform/brood_picking.hpp"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string_view>
+
+#include "app/session.hpp"
+#include "formats/key_script.hpp"
+#include "support/scripted_headless.hpp"
 
 namespace twig {
 namespace {
@@ -21,7 +23,7 @@ Screen WithRowOne(std::string_view text, ScreenMode mode = ScreenMode::Graphics)
   return screen;
 }
 
-TEST(SdlBroodPickingTest, OnlyTheTwoNumberPromptsWithNothingTypedAwaitAnIndividual) {
+TEST(BroodPickingTest, OnlyTheTwoNumberPromptsWithNothingTypedAwaitAnIndividual) {
   struct Case {
     std::string_view row_one;
     ScreenMode mode;
@@ -42,12 +44,15 @@ TEST(SdlBroodPickingTest, OnlyTheTwoNumberPromptsWithNothingTypedAwaitAnIndividu
   EXPECT_FALSE(AwaitsIndividual(moved));
 }
 
-TEST(SdlBroodPickingTest, AClickPicksTheGridPlaceItFallsInWhereSomethingIsDrawn) {
+TEST(BroodPickingTest, AClickPicksTheGridPlaceItFallsInWhereSomethingIsDrawn) {
   Screen screen = WithRowOne("Which one do you want ? ");
   screen.SetPixel(130, 60, true);   // individual 2's place
   screen.SetPixel(610, 150, true);  // individual 16's
   struct Case {
-    PixelPoint pixel;
+    struct {
+      int x;
+      int y;
+    } pixel;
     std::optional<int> individual;
   };
   const Case cases[] = {
@@ -58,11 +63,44 @@ TEST(SdlBroodPickingTest, AClickPicksTheGridPlaceItFallsInWhereSomethingIsDrawn)
       {{640, 150}, {}}, {{-1, 60}, {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(IndividualAt(screen, c.pixel), c.individual) << c.pixel.x << "," << c.pixel.y;
+    EXPECT_EQ(IndividualAt(screen, c.pixel.x, c.pixel.y), c.individual)
+        << c.pixel.x << "," << c.pixel.y;
   }
+}
+
+// The screen at which the program waits after these keys, from its own dialogue.
+Screen ScreenAfter(std::string_view keys) {
+  testing::ScriptedHeadless platform(keys);
+  std::optional<Screen> last;
+  RunSession(platform.Top(), {[&last](const Screen& screen) { last = screen; }, nullptr});
+  return *last;
+}
+
+TEST(BroodPickingTest, TheDialoguesOwnScreensAwaitAnIndividualOnlyWithNothingTyped) {
+  struct Case {
+    const char* keys;
+    bool awaits;
+  };
+  const Case cases[] = {
+      {"n\n\n\n\ny\n", true},              // which one
+      {"n\n\n\n\ny\n3", false},            // a digit typed
+      {"n\n\n\n\ny\n3{Backspace}", true},  // typed and erased
+      {"n\n\n\n\ny\n{Right}", false},      // the cursor moved
+      {"n\n\n\n\ny\n9\n", true},           // asked again
+      {"n\n\n\n\nn\n", true},              // the parent
+      {"n\n\n\n\n", false},                // see one alone
+      {"n\n\n\n", false},                  // press RETURN to start
+      {"", false},                         // the first question
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AwaitsIndividual(ScreenAfter(c.keys)), c.awaits) << c.keys;
+  }
+}
+
+TEST(BroodPickingTest, APickTypesTheNumberAndReturn) {
+  EXPECT_EQ(KeysOfPick(7), ParseKeyScript("7\n"));
+  EXPECT_EQ(KeysOfPick(16), ParseKeyScript("16\n"));
 }
 
 }  // namespace
 }  // namespace twig
-
-#endif
