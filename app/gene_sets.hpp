@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/integer.hpp"
+#include "drawing/gene_table.hpp"
 
 namespace twig {
 
@@ -16,6 +17,9 @@ using GeneSet = std::array<Integer, 9>;
 // is 0. Iterations above 10 are refused, since no more levels fit the branch table. Throws
 // UsageError naming the genes and the problem.
 GeneSet ParseGeneSet(std::string_view text);
+
+// The gene sets as rows 1, 2, ... of a gene table, the rest of it 0.
+GeneTable TableOf(const std::vector<GeneSet>& gene_sets);
 
 // One gene set per line; empty lines and lines starting with # are skipped. Throws UsageError
 // naming the file and the line.

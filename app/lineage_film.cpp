@@ -21,29 +21,12 @@ namespace {
 
 constexpr Integer kIndividual = 1;
 
-GeneTable TableOf(const GeneSet& genes) {
-  GeneTable table;
-  for (std::size_t gene = 0; gene < genes.size(); ++gene) {
-    table.Set(kIndividual, Integer(gene + 1), genes[gene]);
-  }
-  return table;
-}
-
 std::string LineOf(const LineageFilmRequest& request, const LineageRow& row) {
   return "lineage file " + QuotedPath(request.lineage) + " line " + std::to_string(row.line);
 }
 
 Bitmap BitmapOf(const Screen& screen) {
-  Bitmap bitmap(Screen::kWidth, Screen::kHeight);
-  const std::vector<std::uint8_t> packed = PackedPixelsOn(screen);
-  for (int y = 0; y < Screen::kHeight; ++y) {
-    for (int x = 0; x < Screen::kWidth; ++x) {
-      if ((packed[y * Screen::kBytesPerRow + x / 8] & (0x80 >> (x % 8))) != 0) {
-        bitmap.Light(x, y);
-      }
-    }
-  }
-  return bitmap;
+  return Bitmap(Screen::kWidth, Screen::kHeight, PackedPixelsOn(screen));
 }
 
 // Draws the frames on a graphics screen of its own, as the magnified view would.
@@ -100,7 +83,7 @@ void WriteLineageFilm(const LineageFilmRequest& request) {
   std::vector<GeneTable> tables;
   tables.reserve(rows.size());
   for (const LineageRow& row : rows) {
-    tables.push_back(TableOf(row.genes));
+    tables.push_back(TableOf({row.genes}));
   }
   FramePainter painter(MagnificationFor(request, rows, tables));
   GifAnimation film(Screen::kWidth, Screen::kHeight, GifOptionsOf(request));

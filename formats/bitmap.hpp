@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace twig {
@@ -15,6 +17,14 @@ class Bitmap {
         height_(height),
         bytes_per_row_((width + 7) / 8),
         bits_(static_cast<std::size_t>(bytes_per_row_) * height) {}
+  // A picture from bytes packed as above, one row after another. Throws std::invalid_argument
+  // when they are not width × height pixels.
+  Bitmap(int width, int height, std::vector<std::uint8_t> bits)
+      : width_(width), height_(height), bytes_per_row_((width + 7) / 8), bits_(std::move(bits)) {
+    if (bits_.size() != static_cast<std::size_t>(bytes_per_row_) * height) {
+      throw std::invalid_argument("packed pixels of the wrong size for the picture");
+    }
+  }
 
   int Width() const { return width_; }
   int Height() const { return height_; }
