@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/brood_painter.hpp"
 #include "app/fossil_record_layout.hpp"
+#include "app/screen_painter.hpp"
 #include "console/font8x8.hpp"
 
 namespace twig {
@@ -57,9 +57,9 @@ void Frame(Bitmap& record, Layout::Place cell) {
   }
 }
 
-void DrawGeneration(BroodPainter& painter, const BredGeneration& bred, int generation,
+void DrawGeneration(ScreenPainter& painter, const BredGeneration& bred, int generation,
                     Bitmap& record) {
-  const Screen& screen = painter.Paint(bred.genes, bred.brood_size);
+  const Screen& screen = painter.PaintBrood(bred.genes, bred.brood_size);
   for (int individual = 0; individual < bred.brood_size; ++individual) {
     const Layout::Place cell = Layout::CellInRecord(generation, individual);
     CopyCell(screen, individual, record, cell);
@@ -77,7 +77,7 @@ void DrawGeneration(BroodPainter& painter, const BredGeneration& bred, int gener
 Bitmap DrawFossilRecord(const SessionHistory& history) {
   const Layout layout(history);
   Bitmap record(layout.Width(), layout.Height());
-  BroodPainter painter(false);
+  ScreenPainter painter(false);
   for (std::size_t generation = 0; generation < history.generations.size(); ++generation) {
     DrawGeneration(painter, history.generations[generation], static_cast<int>(generation), record);
   }

@@ -1,21 +1,35 @@
-#include "app/brood_painter.hpp"
+#include "app/screen_painter.hpp"
 
 #include "drawing/draw_brood.hpp"
+#include "drawing/show_magnified.hpp"
 
 namespace twig {
 
-BroodPainter::BroodPainter(bool keep_lines) {
+ScreenPainter::ScreenPainter(bool keep_lines) {
   if (keep_lines) {
     console_.SetLineObserver([this](const DrawnLine& line) { lines_.push_back(line); });
   }
   console_.EnterGraphicsMode();
 }
 
-const Screen& BroodPainter::Paint(const GeneTable& genes, int n) {
-  console_.ClearScreen();
-  lines_.clear();
+const Screen& ScreenPainter::PaintBrood(const GeneTable& genes, int n) {
+  Clear();
   DrawBrood(console_, table_, genes, Integer(n));
   return console_.GetScreen();
+}
+
+const Screen& ScreenPainter::PaintMagnified(const GeneTable& genes, Integer individual,
+                                            Single magnification, std::string_view title) {
+  Clear();
+  DrawMagnified(console_, table_, genes, individual, magnification);
+  console_.Locate(1, 1);
+  console_.PrintText(title);
+  return console_.GetScreen();
+}
+
+void ScreenPainter::Clear() {
+  console_.ClearScreen();
+  lines_.clear();
 }
 
 }  // namespace twig

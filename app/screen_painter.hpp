@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "console/console.hpp"
@@ -9,19 +10,25 @@
 
 namespace twig {
 
-// Draws broods one after another on a graphics screen of its own, with the program's brood
-// drawing, as the generation loop leaves the screen before any text is written over it.
-class BroodPainter {
+// Draws pictures one after another on a graphics screen of its own, with the program's drawing,
+// as the program leaves the screen before any text is written over it.
+class ScreenPainter {
  public:
-  // With `keep_lines`, the lines of the last brood are kept as they were handed to the screen.
-  explicit BroodPainter(bool keep_lines);
+  // With `keep_lines`, the lines of the last picture are kept as they were handed to the screen.
+  explicit ScreenPainter(bool keep_lines);
 
   // Clears the screen and draws individuals 1..n. Throws RuntimeFailure for genes the brood
   // cannot draw.
-  const Screen& Paint(const GeneTable& genes, int n);
+  const Screen& PaintBrood(const GeneTable& genes, int n);
+  // Clears the screen, draws the individual alone as the magnified view does and writes the
+  // title in the top left corner. Throws RuntimeFailure for genes the view cannot draw.
+  const Screen& PaintMagnified(const GeneTable& genes, Integer individual, Single magnification,
+                               std::string_view title);
   const std::vector<DrawnLine>& Lines() const { return lines_; }
 
  private:
+  void Clear();
+
   NullPlatform platform_;
   Console console_{platform_};
   BranchTable table_;
