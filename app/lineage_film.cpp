@@ -66,9 +66,9 @@ void WriteLineageFilm(const LineageFilmRequest& request) {
   GifAnimation film(Screen::kWidth, Screen::kHeight, GifOptionsOf(request));
   for (std::size_t row = 0; row < rows.size(); ++row) {
     try {
+      painter.PaintMagnified(tables[row], kIndividual, magnification);
       const std::string title = "Generation " + std::to_string(rows[row].generation);
-      film.AddFrame(
-          BitmapOf(painter.PaintMagnified(tables[row], kIndividual, magnification, title)));
+      film.AddFrame(BitmapOf(painter.Caption(title)));
     } catch (const RuntimeFailure& failure) {
       throw UsageError(LineOf(request, rows[row]) +
                        ": these genes cannot be drawn: " + failure.what());

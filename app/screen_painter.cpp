@@ -19,11 +19,15 @@ const Screen& ScreenPainter::PaintBrood(const GeneTable& genes, int n) {
 }
 
 const Screen& ScreenPainter::PaintMagnified(const GeneTable& genes, Integer individual,
-                                            Single magnification, std::string_view title) {
+                                            Single magnification) {
   Clear();
   DrawMagnified(console_, table_, genes, individual, magnification);
+  return console_.GetScreen();
+}
+
+const Screen& ScreenPainter::Caption(std::string_view text) {
   console_.Locate(1, 1);
-  console_.PrintText(title);
+  console_.PrintText(text);
   return console_.GetScreen();
 }
 

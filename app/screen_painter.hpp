@@ -10,8 +10,8 @@
 
 namespace twig {
 
-// Draws pictures one after another on a graphics screen of its own, with the program's drawing,
-// as the program leaves the screen before any text is written over it.
+// Draws pictures one after another on a graphics screen of its own, with the program's drawing:
+// the screen as the program leaves it after drawing, unless a caption is written over it.
 class ScreenPainter {
  public:
   // With `keep_lines`, the lines of the last picture are kept as they were handed to the screen.
@@ -20,10 +20,11 @@ class ScreenPainter {
   // Clears the screen and draws individuals 1..n. Throws RuntimeFailure for genes the brood
   // cannot draw.
   const Screen& PaintBrood(const GeneTable& genes, int n);
-  // Clears the screen, draws the individual alone as the magnified view does and writes the
-  // title in the top left corner. Throws RuntimeFailure for genes the view cannot draw.
-  const Screen& PaintMagnified(const GeneTable& genes, Integer individual, Single magnification,
-                               std::string_view title);
+  // Clears the screen and draws the individual alone as the magnified view does. Throws
+  // RuntimeFailure for genes the view cannot draw.
+  const Screen& PaintMagnified(const GeneTable& genes, Integer individual, Single magnification);
+  // Writes the text over the picture, from the top left corner.
+  const Screen& Caption(std::string_view text);
   const std::vector<DrawnLine>& Lines() const { return lines_; }
 
  private:
