@@ -11,9 +11,8 @@ namespace twig {
 
 namespace {
 
-// Places and draws the branches of one tree, from each distinct point once, from the picture of
-// a tree of its shape, or row by row as the plain walk; the ways are explained where they are
-// taken.
+// Places and draws one tree's branches: from each distinct point once, from the picture of a tree
+// of its shape, or row by row as the plain walk, each way explained where it is taken.
 class Tree {
  public:
   Tree(const Pen& pen, BranchTable& table, GrowthWorkspace& workspace, Point stem_top,
@@ -39,6 +38,7 @@ class Tree {
   void GrowRowsInTurn(Integer first_parent, Integer end_parent, Integer first_row, bool draw);
   void RecoverRowEnds(Integer first_parent);
   Point PlaceRow(Integer row, Point start, Integer angle, const BranchReach& reach);
+  Point DrawBranch(Point start, const BranchReach& reach);
   void Extend(Point start, Point end);
   bool SetFromStamp();
   void StartRecording();
@@ -212,9 +212,7 @@ void Tree::GrowFromDistinctPoints(Integer first_row) {
 }
 
 void Tree::GrowFrom(Point start, const BranchReach& reach) {
-  const Point end = BranchEnd(start.x, start.y, reach);
-  DrawBranchPair(line_pen_, stem_top_.x, start, end);
-  Extend(start, end);
+  const Point end = DrawBranch(start, reach);
   if (workspace_.grown.Add(end)) {
     workspace_.next.push_back(end);
   }
@@ -248,6 +246,11 @@ Point Tree::PlaceRow(Integer row, Point start, Integer angle, const BranchReach&
   table_.Set(row, BranchColumn::Y, start.y);
   table_.Set(row, BranchColumn::Length, shape_.length);
   table_.Set(row, BranchColumn::Angle, angle);
+  return DrawBranch(start, reach);
+}
+
+// The branch and its mirror image, taken into the extent; its end is where its children start.
+Point Tree::DrawBranch(Point start, const BranchReach& reach) {
   const Point end = BranchEnd(start.x, start.y, reach);
   DrawBranchPair(line_pen_, stem_top_.x, start, end);
   Extend(start, end);
