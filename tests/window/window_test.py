@@ -67,9 +67,12 @@ class Failure(Exception):
 
 
 def grid_place(individual):
-    """A window point inside an individual's grid place, at the window's starting scale."""
+    """A window point inside an individual's grid place, at the window's starting scale: right of
+    its stem, over its right-hand branches, which a place that is not centred on the stem gives to
+    the neighbour."""
     column, lower = (individual - 1) % 8, individual > 8
-    return (column * 80 + 40) * SCALE_ACROSS, (150 if lower else 50) * SCALE_DOWN
+    x = min(column * 80 + 50 + 35, SCREEN_WIDTH - 1)
+    return x * SCALE_ACROSS, (150 if lower else 50) * SCALE_DOWN
 
 
 def xdotool_commands(keys, window_id):
