@@ -1,0 +1,10 @@
+'use strict';
+
+// The heaviest brood's timing function (bench/brood_rounds) compiled to WebAssembly as the page's
+// program is, run in a worker of the page as the program is.
+importScripts('brood_rounds.js');
+const timing = BroodRounds();
+
+onmessage = async ({ data: { mutants, broods } }) => {
+  postMessage((await timing)._HeaviestBroodSeconds(mutants ? 1 : 0, broods));
+};
