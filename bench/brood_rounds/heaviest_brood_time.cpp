@@ -9,23 +9,56 @@
 #include "drawing/draw_brood.hpp"
 #include "platform/null_platform.hpp"
 
-extern "C" double HeaviestBroodSeconds(int mutants, int broods) {
-  using twig::Integer;
-  constexpr Integer kBroodSize{16};
-  twig::GeneTable genes = twig::bench::BroodOf(twig::bench::kHeaviestBroods[1].genes);
-  twig::NullPlatform platform;  // its clock stands at midnight, so the mutants are always the same
-  twig::Console console(platform);
-  if (mutants != 0) {
-    twig::FillBrood(genes);
-    twig::Mutate(console, genes, kBroodSize);
+namespace twig::bench {
+namespace {
+
+constexpr Integer kBroodSize{16};
+
+class HeaviestBrood {
+ public:
+  explicit HeaviestBrood(bool mutants) {
+    if (mutants) {
+      // The platform's clock stands at midnight, so the mutants are always the same.
+      FillBrood(genes_);
+      Mutate(console_, genes_, kBroodSize);
+    }
+    console_.EnterGraphicsMode();
   }
-  console.EnterGraphicsMode();
-  twig::BranchTable table;
-  twig::DrawBrood(console, table, genes, kBroodSize);
+
+  const Screen& Draw() {
+    DrawBrood(console_, table_, genes_, kBroodSize);
+    return console_.GetScreen();
+  }
+
+ private:
+  GeneTable genes_ = BroodOf(kHeaviestBroods[1].genes);
+  NullPlatform platform_;
+  Console console_{platform_};
+  BranchTable table_;
+};
+
+}  // namespace
+}  // namespace twig::bench
+
+extern "C" double HeaviestBroodSeconds(int mutants, int broods) {
+  twig::bench::HeaviestBrood brood(mutants != 0);
+  brood.Draw();
   const auto start = std::chrono::steady_clock::now();
-  for (int brood = 0; brood < broods; ++brood) {
-    twig::DrawBrood(console, table, genes, kBroodSize);
+  for (int drawn = 0; drawn < broods; ++drawn) {
+    brood.Draw();
   }
   const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
   return taken.count() / broods;
+}
+
+extern "C" std::uint32_t HeaviestBroodPicture(int mutants) {
+  twig::bench::HeaviestBrood brood(mutants != 0);
+  const twig::Screen& screen = brood.Draw();
+  std::uint64_t digest = 0xcbf29ce484222325U;
+  for (int y = 0; y < twig::Screen::kHeight; ++y) {
+    for (int byte = 0; byte < twig::Screen::kBytesPerRow; ++byte) {
+      digest = (digest ^ screen.PixelRow(y)[byte]) * 0x100000001b3U;
+    }
+  }
+  return static_cast<std::uint32_t>(digest ^ (digest >> 32U));
 }

@@ -6,5 +6,9 @@ importScripts('brood_rounds.js');
 const timing = BroodRounds();
 
 onmessage = async ({ data: { mutants, broods } }) => {
-  postMessage((await timing)._HeaviestBroodSeconds(mutants ? 1 : 0, broods));
+  const module = await timing;
+  postMessage({
+    seconds: module._HeaviestBroodSeconds(mutants ? 1 : 0, broods),
+    picture: module._HeaviestBroodPicture(mutants ? 1 : 0) >>> 0,
+  });
 };

@@ -24,15 +24,16 @@ function percentile(values, fraction) {
 
 function timeNatively(roundsProgram, kind) {
   const result = spawnSync(roundsProgram, [kind.argument, String(kBroodsInARound)]);
-  const seconds = Number(result.stdout.toString());
-  if (result.status !== 0 || !(seconds > 0)) {
+  const [seconds, picture] = result.stdout.toString().trim().split(' ');
+  if (result.status !== 0 || !(Number(seconds) > 0)) {
     throw new Error(`${roundsProgram} ended with ${result.status}: ${result.stderr.toString()}`);
   }
-  return seconds;
+  return { seconds: Number(seconds), picture: parseInt(picture, 16) };
 }
 
-// Prints each kind's figures and returns what went wrong; missing the target is printed, not
-// failed, as speed is a benchmark's figure. Without a native build the page's figures stand alone.
+// Prints each kind's figures and returns what went wrong: the two sides must draw the same picture,
+// while missing the target is printed, not failed, as speed is a benchmark's figure. Without a
+// native build the page's figures stand alone.
 export async function timeHeaviestBrood(browser, base, roundsProgram) {
   const { context, page, errors } = await openPage(browser, `${base}/index.html`);
   await page.evaluate(() => {
@@ -46,7 +47,8 @@ export async function timeHeaviestBrood(browser, base, roundsProgram) {
   const inPage = (kind) => page.evaluate(
     ({ mutants, broods }) => window.timeBroods(mutants, broods),
     { mutants: kind.mutants, broods: kBroodsInARound });
-  const onNative = (kind) => (roundsProgram ? timeNatively(roundsProgram, kind) : NaN);
+  const onNative = (kind) => (roundsProgram ? timeNatively(roundsProgram, kind)
+    : { seconds: NaN, picture: NaN });
   const rounds = kKinds.map(() => []);
   for (let round = -kWarmUpRounds; round < kRounds; ++round) {
     for (const [index, kind] of kKinds.entries()) {
@@ -64,14 +66,19 @@ export async function timeHeaviestBrood(browser, base, roundsProgram) {
     }
   }
   await context.close();
+  const problems = [...errors];
   for (const [index, kind] of kKinds.entries()) {
-    const pageMs = percentile(rounds[index].map((timed) => timed.page), 0.5) * 1000;
+    const { page: { picture }, native } = rounds[index][0];
+    if (roundsProgram && picture !== native.picture) {
+      problems.push(`the page and native drew different broods, ${kind.name}`);
+    }
+    const pageMs = percentile(rounds[index].map((timed) => timed.page.seconds), 0.5) * 1000;
     if (!roundsProgram) {
       console.log(`  heaviest brood, ${kind.name}: page ${pageMs.toFixed(3)} ms (no native build)`);
       continue;
     }
-    const nativeMs = percentile(rounds[index].map((timed) => timed.native), 0.5) * 1000;
-    const ratios = rounds[index].map((timed) => timed.page / timed.native);
+    const nativeMs = percentile(rounds[index].map((timed) => timed.native.seconds), 0.5) * 1000;
+    const ratios = rounds[index].map((timed) => timed.page.seconds / timed.native.seconds);
     const ratio = percentile(ratios, 0.5);
     console.log(`  heaviest brood, ${kind.name}: page ${pageMs.toFixed(3)} ms, native ` +
       `${nativeMs.toFixed(3)} ms; page ÷ native ${ratio.toFixed(2)} (10–90 %: ` +
@@ -79,5 +86,5 @@ export async function timeHeaviestBrood(browser, base, roundsProgram) {
       `rounds of ${kBroodsInARound}); target ${kMostTimesNative}: ` +
       `${ratio <= kMostTimesNative ? 'met' : 'NOT MET'}`);
   }
-  return errors;
+  return problems;
 }
