@@ -40,12 +40,18 @@ Integer MovedBy(Integer start, Real moved, const std::optional<Integer>& whole, 
 
 }  // namespace
 
-BranchReach ReachOf(Integer length, Integer angle) {
+AngleTurn TurnOf(Integer angle) {
   const Real radians = ToReal(angle) / static_cast<Real>(kAngleDivisor);
-  const Real across = ToReal(length) * Sine(radians);
-  const Real down = ToReal(length) * Cosine(radians);
+  return {Sine(radians), Cosine(radians)};
+}
+
+BranchReach ReachOf(Integer length, const AngleTurn& turn) {
+  const Real across = ToReal(length) * turn.sine;
+  const Real down = ToReal(length) * turn.cosine;
   return {across, down, WholeReach(across), WholeReach(down)};
 }
+
+BranchReach ReachOf(Integer length, Integer angle) { return ReachOf(length, TurnOf(angle)); }
 
 Point BranchEnd(Integer x, Integer y, const BranchReach& reach) {
   return {MovedBy(x, reach.across, reach.whole_across, -1),

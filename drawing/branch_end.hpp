@@ -27,8 +27,15 @@ struct BranchReach {
   std::optional<Integer> whole_down;
 };
 
-// The angle in table units divided by 6.28319 and taken as radians, so 0 points straight down the
-// screen.
+// The sine and cosine of an angle in table units, divided by 6.28319 and taken as radians, so 0
+// points straight down the screen. Every length at the angle shares them.
+struct AngleTurn {
+  Real sine;
+  Real cosine;
+};
+AngleTurn TurnOf(Integer angle);
+
+BranchReach ReachOf(Integer length, const AngleTurn& turn);
 BranchReach ReachOf(Integer length, Integer angle);
 
 // Where a branch ends. Each coordinate is rounded once.

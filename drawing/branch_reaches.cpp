@@ -8,7 +8,16 @@ BranchReach BranchReaches::Of(Integer length, Integer angle) {
       return known.reach;
     }
   }
-  return known_.emplace_back(Known{length, angle, ReachOf(length, angle)}).reach;
+  return known_.emplace_back(Known{length, angle, ReachOf(length, TurnAt(angle))}).reach;
+}
+
+const AngleTurn& BranchReaches::TurnAt(Integer angle) {
+  for (const KnownTurn& known : turns_) {
+    if (known.angle == angle) {
+      return known.turn;
+    }
+  }
+  return turns_.emplace_back(KnownTurn{angle, TurnOf(angle)}).turn;
 }
 
 }  // namespace twig

@@ -7,7 +7,8 @@
 namespace twig {
 
 // The reach of each length and angle that a brood's trees use, each worked out once: a brood's
-// individuals differ from their parent by one gene, so its sixteen trees share most of them.
+// individuals differ from their parent by one gene, so its sixteen trees share most of them, and
+// the lengths at one angle share its sine and cosine.
 class BranchReaches {
  public:
   BranchReach Of(Integer length, Integer angle);
@@ -19,7 +20,15 @@ class BranchReaches {
     BranchReach reach;
   };
 
+  struct KnownTurn {
+    Integer angle;
+    AngleTurn turn;
+  };
+
+  const AngleTurn& TurnAt(Integer angle);
+
   std::vector<Known> known_;  // two a tree at most, so a search along it is quick
+  std::vector<KnownTurn> turns_;
 };
 
 }  // namespace twig

@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "console/real_arithmetic.hpp"
 #include "drawing/draw_branch_pair.hpp"
+#include "drawing/level_rows.hpp"
 
 namespace twig {
 
@@ -77,7 +77,7 @@ void GrowTree(const Pen& pen, BranchTable& table, GrowthWorkspace& workspace,
   Integer first_parent = 2;
   for (Integer level = 1; level <= iterations; ++level) {
     pen.BreakCheck();
-    const Integer first_row = RoundToInteger(Power(2, ToReal(level)) + 1);
+    const Integer first_row = FirstRowOfLevel(level);
     tree.GrowLevel(first_parent, first_row);
     first_parent = first_row;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -45,25 +46,47 @@ inline bool AwaitsIndividual(const Screen& screen) {
   return false;
 }
 
+// The columns of the brood grid's places, each centred on its individual's stem, since a biomorph
+// is mirrored about its stem: [80k + 10, 80k + 90) for column k, the first reaching the screen's
+// left edge and the last its right edge.
+struct GridColumn {
+  int index;  // 0 to 7, from the left
+  int left;
+  int right;  // just past the column
+};
+
+inline std::optional<GridColumn> GridColumnAt(int x) {
+  constexpr int kPlaceWidth = 80;
+  constexpr int kFirstStem = 50;
+  constexpr int kLastColumn = 7;
+  if (x < 0 || x >= Screen::kWidth) {
+    return std::nullopt;
+  }
+  const int stems_left = kFirstStem - kPlaceWidth / 2;
+  const int index = std::clamp((x - stems_left) / kPlaceWidth, 0, kLastColumn);
+  const int left = index == 0 ? 0 : stems_left + kPlaceWidth * index;
+  const int right = index == kLastColumn ? Screen::kWidth : stems_left + kPlaceWidth * (index + 1);
+  return GridColumn{index, left, right};
+}
+
 // The individual whose place in the brood grid holds the screen pixel (x, y), if anything is
 // drawn there. The upper grid row has the screen's upper half below the prompt row, the lower its
-// lower half; each column is 80 pixels wide.
+// lower half.
 inline std::optional<int> IndividualAt(const Screen& screen, int x, int y) {
-  constexpr int kPlaceWidth = 80;
   constexpr int kPlacesInARow = 8;
   constexpr int kPromptRowBottom = Screen::kCellSize;
   constexpr int kLowerRowTop = Screen::kHeight / 2;
-  if (x < 0 || x >= Screen::kWidth || y < kPromptRowBottom || y >= Screen::kHeight) {
+  const std::optional<GridColumn> column = GridColumnAt(x);
+  if (!column || y < kPromptRowBottom || y >= Screen::kHeight) {
     return std::nullopt;
   }
-  const int column = x / kPlaceWidth;
   const bool upper = y < kLowerRowTop;
   const int top = upper ? kPromptRowBottom : kLowerRowTop;
   const int bottom = upper ? kLowerRowTop : Screen::kHeight;
   for (int row = top; row < bottom; ++row) {
-    for (int across = column * kPlaceWidth; across < (column + 1) * kPlaceWidth; ++across) {
+    for (int across = column->left; across < column->right; ++across) {
       if (screen.Pixel(across, row)) {
-        return column + 1 + (upper ? 0 : kPlacesInARow);
+        return column->index + 1 + (upper ? 0 : kPlacesInARow);
       }
     }
   }

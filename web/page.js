@@ -23,7 +23,7 @@ const hooks = {
   waiting: false,
   screens: 0,
   busyMs: [],
-  latestGrey: () => latestGrey,
+  latestGrey: () => latest && greyOf(latest),
 };
 window.twiglings = hooks;
 
@@ -32,7 +32,6 @@ let program = null;
 // until its first screen shows.
 const keysBeforeStart = [];
 let latest = null;
-let latestGrey = null;
 let latestText = '';
 let parentGenes = null;
 let sessionStarted = false;
@@ -107,14 +106,13 @@ function mirrorText(screen, text) {
 const handlers = {
   screen(screen) {
     latest = screen;
-    latestGrey = greyOf(screen);
     latestText = screen.text ?? latestText;
     hooks.waiting = false;
     ++hooks.screens;
-    view.show(screen, latestGrey);
+    view.show(screen);
     canvas.classList.toggle('picking', screen.picking);
     if (screen.kept) {
-      hooks.snapshots.push(latestGrey);
+      hooks.snapshots.push(greyOf(screen));
     }
     if (hooks.screens === 1 && !status.classList.contains('problem')) {
       status.textContent = '';
@@ -268,8 +266,8 @@ canvas.addEventListener('click', onScreenClick);
 attachKeypad(keypad, document.getElementById('typing'), type);
 // After a button has done its work the screen takes the keyboard again.
 saveButton.addEventListener('click', () => {
-  if (latestGrey !== null) {
-    saveScreenshot(latestGrey, kWidth, kHeight);
+  if (latest !== null) {
+    saveScreenshot(greyOf(latest), kWidth, kHeight);
   }
   canvas.focus({ preventScroll: true });
 });

@@ -14,16 +14,30 @@ export const kBlinkMilliseconds = 270;
 const kHidden = 0;
 const kInsert = 2;
 
-// The screen's grey levels, one a pixel, from its lit pixels (eight to a byte, leftmost in the
-// top bit) and the grey of its ink.
-export function greyOf({ bits, ink }) {
-  const grey = new Uint8Array(kWidth * kHeight);
-  for (let pixel = 0; pixel < grey.length; ++pixel) {
-    if (bits[pixel >> 3] & (0x80 >> (pixel & 7))) {
-      grey[pixel] = ink;
+// Each of the screen's pixels as one element of the target, lit or dark, from its lit pixels
+// (eight to a byte, leftmost in the top bit).
+function unpackInto(target, bits, lit, dark) {
+  target.fill(dark);
+  for (let at = 0; at < bits.length; ++at) {
+    const byte = bits[at];
+    for (let bit = 0; byte !== 0 && bit < 8; ++bit) {
+      if (byte & (0x80 >> bit)) {
+        target[8 * at + bit] = lit;
+      }
     }
   }
-  return grey;
+  return target;
+}
+
+// The screen's grey levels, one a pixel, as a screenshot saves them.
+export function greyOf({ bits, ink }) {
+  return unpackInto(new Uint8Array(kWidth * kHeight), bits, ink, 0);
+}
+
+// One canvas pixel of this grey, opaque: the canvas's RGBA bytes read as a word in the machine's
+// byte order.
+function rgbaWord(grey) {
+  return new Uint32Array(new Uint8ClampedArray([grey, grey, grey, 255]).buffer)[0];
 }
 
 export class ScreenView {
@@ -37,6 +51,8 @@ export class ScreenView {
     this.repeated = new OffscreenCanvas(kWidth, kHeight);
     this.repeatedContext = this.repeated.getContext('2d');
     this.frame = new ImageData(kWidth, kHeight);
+    this.framePixels = new Uint32Array(this.frame.data.buffer);
+    this.black = rgbaWord(0);
     this.screen = null;
     this.cursorOn = true;
     this.blinkTimer = null;
@@ -47,12 +63,9 @@ export class ScreenView {
     document.addEventListener('visibilitychange', () => this.scheduleBlink());
   }
 
-  show(screen, grey) {
-    const pixels = this.frame.data;
-    for (let i = 0; i < grey.length; ++i) {
-      pixels[4 * i] = pixels[4 * i + 1] = pixels[4 * i + 2] = grey[i];
-      pixels[4 * i + 3] = 255;
-    }
+  // The lit pixels go straight into the canvas's pixels, a word each, with no grey between.
+  show(screen) {
+    unpackInto(this.framePixels, screen.bits, rgbaWord(screen.ink), this.black);
     this.sourceContext.putImageData(this.frame, 0, 0);
     this.screen = screen;
     this.cursorOn = true;

@@ -27,11 +27,7 @@ PixelArea CursorCell(const Screen& screen) {
           (place.row - 1) * Screen::kCellSize, Screen::kCellSize, Screen::kCellSize};
 }
 
-ScreenImage DisplayedImage(const Screen& screen, bool cursor_on) {
-  ScreenImage image = RenderScreen(screen);
-  if (!cursor_on) {
-    return image;
-  }
+void InvertCursor(const Screen& screen, ScreenImage& image) {
   const int rows = CursorRows(screen);
   const std::uint8_t ink = InkOf(screen);
   const PixelArea cell = CursorCell(screen);
@@ -41,6 +37,13 @@ ScreenImage DisplayedImage(const Screen& screen, bool cursor_on) {
       std::uint8_t& level = image.grey[y * ScreenImage::kWidth + x];
       level = level == 0 ? ink : 0;
     }
+  }
+}
+
+ScreenImage DisplayedImage(const Screen& screen, bool cursor_on) {
+  ScreenImage image = RenderScreen(screen);
+  if (cursor_on) {
+    InvertCursor(screen, image);
   }
   return image;
 }

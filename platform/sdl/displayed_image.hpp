@@ -12,6 +12,10 @@ namespace twig {
 // two-row underline in overwrite mode and the lower half of the cell in insert mode.
 ScreenImage DisplayedImage(const Screen& screen, bool cursor_on);
 
+// Turns the cursor over in an image of the screen: shows it where it was not shown, and takes it
+// away where it was.
+void InvertCursor(const Screen& screen, ScreenImage& image);
+
 // The cell the cursor stands in, in screen pixels; past the end of a row, the last column's.
 PixelArea CursorCell(const Screen& screen);
 

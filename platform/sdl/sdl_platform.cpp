@@ -14,8 +14,6 @@
 #include "platform/brood_picking.hpp"
 #include "platform/local_clock.hpp"
 #include "platform/printer.hpp"
-#include "platform/sdl/displayed_image.hpp"
-#include "platform/sdl/keys_overlay.hpp"
 #include "platform/sdl/screenshot_name.hpp"
 #include "platform/sdl/sdl_typed_text.hpp"
 
@@ -336,17 +334,9 @@ std::optional<int> SdlPlatform::WakeUpMilliseconds() {
 
 void SdlPlatform::Present() {
   blink_.Restart(SDL_GetTicks64());
-  window_.Show(Shown());
+  window_.Show(image_.Render(*shown_, blink_.On(), keys_listed_));
   redraw_ = false;
   ShowTitle();
-}
-
-ScreenImage SdlPlatform::Shown() const {
-  ScreenImage image = DisplayedImage(*shown_, blink_.On());
-  if (keys_listed_) {
-    DrawKeysOverlay(image);
-  }
-  return image;
 }
 
 void SdlPlatform::ShowGeneration(int generation) {
@@ -362,11 +352,12 @@ void SdlPlatform::ShowTitle() {
   }
 }
 
-// Only the cursor's cell is drawn again: a whole frame at every blink would cost more than the
-// rest of the idle program.
+// The screen has not changed since it was presented, as the program is waiting for a key, so only
+// the cursor's cell is drawn again.
 void SdlPlatform::BlinkCursor() {
   if (visible_ && blink_.Advance(SDL_GetTicks64())) {
-    window_.ShowArea(Shown(), CursorCell(*shown_));
+    const PixelArea cell = image_.Blink(*shown_);
+    window_.ShowArea(image_.Image(), cell);
   }
 }
 

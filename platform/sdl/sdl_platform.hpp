@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_beeper.hpp"
 #include "platform/sdl/sdl_key_mapping.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/sdl/window_image.hpp"
 #include "platform/sdl/window_platform.hpp"
 #include "platform/sdl/window_title.hpp"
 
@@ -66,8 +67,6 @@ class SdlPlatform final : public WindowPlatform {
   std::optional<int> WakeUpMilliseconds();
   void Present();
   void BlinkCursor();
-  // The picture the window shows: the screen, the cursor while it blinks on, the list of keys.
-  ScreenImage Shown() const;
 
   WindowSettings settings_;
   SdlWindow window_;
@@ -79,6 +78,7 @@ class SdlPlatform final : public WindowPlatform {
   bool redraw_ = false;        // the window lost its picture
   bool visible_ = true;        // neither hidden nor minimised: worth blinking in
   CursorBlink blink_;
+  WindowImage image_;  // what the window shows
   WindowTitle title_;
   std::string shown_title_;
   bool keys_listed_ = false;

@@ -4,6 +4,7 @@
 
 #include "console/real_arithmetic.hpp"
 #include "drawing/branch_end.hpp"
+#include "drawing/level_rows.hpp"
 
 namespace twig {
 namespace {
@@ -45,6 +46,25 @@ TEST(BranchReachTest, MovingByTheReachIsRoundingTheWholeExpression) {
       }
     }
   }
+}
+
+std::optional<Integer> RowOrNothing(auto&& work_out) {
+  try {
+    return work_out();
+  } catch (const RuntimeFailure&) {
+    return std::nullopt;
+  }
+}
+
+// The rows of the levels a tree can have are kept from the start; every level, kept or not, gives
+// the row or the overflow of the growth loop's own arithmetic.
+TEST(BranchReachTest, FirstRowOfEachLevelIsTheRoundedPowerOfTwo) {
+  for (int level = -3; level <= 17; ++level) {
+    ASSERT_EQ(RowOrNothing([level] { return FirstRowOfLevel(level); }),
+              RowOrNothing([level] { return RoundToInteger(Power(2, ToReal(level)) + 1); }))
+        << "level " << level;
+  }
+  EXPECT_EQ(FirstRowOfLevel(10), 1025);
 }
 
 }  // namespace

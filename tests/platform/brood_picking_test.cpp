@@ -44,10 +44,13 @@ TEST(BroodPickingTest, OnlyTheTwoNumberPromptsWithNothingTypedAwaitAnIndividual)
   EXPECT_FALSE(AwaitsIndividual(moved));
 }
 
+// Each place is the 80-pixel column centred on its individual's stem, the first and last reaching
+// the screen's edges, so a click on a biomorph's right-hand branches still picks that biomorph.
 TEST(BroodPickingTest, AClickPicksTheGridPlaceItFallsInWhereSomethingIsDrawn) {
   Screen screen = WithRowOne("Which one do you want ? ");
-  screen.SetPixel(130, 60, true);   // individual 2's place
-  screen.SetPixel(610, 150, true);  // individual 16's
+  screen.SetPixel(5, 40, true);     // individual 1's place, by the screen's left edge
+  screen.SetPixel(165, 60, true);   // right of individual 2's stem at x = 130
+  screen.SetPixel(575, 150, true);  // left of individual 16's stem at x = 610
   struct Case {
     struct {
       int x;
@@ -56,10 +59,13 @@ TEST(BroodPickingTest, AClickPicksTheGridPlaceItFallsInWhereSomethingIsDrawn) {
     std::optional<int> individual;
   };
   const Case cases[] = {
-      {{80, 8}, 2},     {{159, 99}, 2}, {{600, 100}, 16},
-      {{639, 199}, 16}, {{79, 60}, {}},  // individual 1's place: nothing drawn
-      {{130, 7}, {}},                    // the prompt row
-      {{130, 100}, {}},                  // individual 10's place, below 2's
+      {{0, 60}, 1},     {{89, 60}, 1},     // individual 1's place reaches x = 0
+      {{90, 8}, 2},     {{169, 99}, 2},    // individual 2's place, corner to corner
+      {{170, 60}, {}},                     // individual 3's place: nothing drawn
+      {{570, 150}, 16}, {{639, 199}, 16},  // the last place reaches x = 639
+      {{569, 150}, {}},                    // individual 15's place: nothing drawn
+      {{165, 7}, {}},                      // the prompt row
+      {{165, 100}, {}},                    // individual 10's place, below 2's
       {{640, 150}, {}}, {{-1, 60}, {}},
   };
   for (const Case& c : cases) {

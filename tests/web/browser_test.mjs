@@ -4,20 +4,22 @@
 // duties: play by touch, crisp scaling, idle CPU, the brood's speed against the native benchmark,
 // copying with Ctrl+C, and working offline.
 //
-//   node browser_test.mjs NATIVE_PROGRAM SITE_DIR WORK_DIR NODE_DIR [BENCHMARK_PROGRAM]
-//   (NODE_DIR is where playwright-core is installed)
+//   node browser_test.mjs NATIVE_PROGRAM SITE_DIR WORK_DIR NODE_DIR [BROOD_ROUNDS_PROGRAM]
+//   (NODE_DIR is where playwright-core is installed; SITE_DIR/timing holds the page's build of
+//   bench/brood_rounds)
 
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { mkdirSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
+import { timeHeaviestBrood } from './brood_timing.mjs';
 import { decodeGreyPng } from './grey_png.mjs';
 import {
   asksBeforeLeaving, kPhone, openPage, tapThrough, typeOnKeyboard, waitForKeyWait,
 } from './page_driver.mjs';
 
-const [nativeProgram, siteDir, workDir, nodeDir, benchProgram] = process.argv.slice(2);
+const [nativeProgram, siteDir, workDir, nodeDir, roundsProgram] = process.argv.slice(2);
 const { chromium } = createRequire(path.join(nodeDir, 'package.json'))('playwright-core');
 
 const kPbmBytes = (640 / 8) * 200;
@@ -305,47 +307,33 @@ async function checkIdle(browser, base) {
   ];
 }
 
-// The heaviest brood: 16 individuals at Iterations 10, mutants of the benchmark's long_on_screen
-// genes. Each view of one alone ends by drawing the same brood again; the worker times each step
-// from the key to the next prompt. The step that answers "Which one do you want" clears the screen
-// and asks a question just as the redraw does, without drawing, so the brood's own time is the
-// redraw's less that step's. The fastest of 15 of each is set against the fastest repetition of
-// the native benchmark: on a shared machine the least disturbed runs compare best.
-async function checkBroodSpeed(browser, base) {
+// The heaviest brood as a user meets it: 16 mutants at Iterations 10 of the benchmarks'
+// long_on_screen genes, drawn again after each view of one alone. The worker times each step from
+// the key to the next prompt; the fastest of 15 redraws is printed beside the drawing's own figures
+// (brood_timing.mjs).
+async function timeRedrawStep(browser, base) {
   const kGenes = '16\n10\n8\n8\n2\n135\n90\n10\n';
   const kRedraws = 15;
   const { context, page, errors } = await openPage(browser, `${base}/index.html?clock=10:00:00.00`);
   await typeOnKeyboard(page, `y\n${kGenes}\n\n`);
   const redraws = [];
-  const questions = [];
   for (let redraw = 0; redraw < kRedraws; ++redraw) {
     await typeOnKeyboard(page, 'y\n1\n1\n\n');
-    const steps = await page.evaluate(() => window.twiglings.busyMs.slice(-4));
-    questions.push(steps[0]);
-    redraws.push(steps[3]);
+    redraws.push(await page.evaluate(() => window.twiglings.busyMs.at(-1)));
   }
   await context.close();
-  const stepMs = Math.min(...redraws);
-  const pageMs = stepMs - Math.min(...questions);
-  if (!benchProgram) {
-    console.log(`  heaviest brood in the page ${pageMs.toFixed(2)} ms, the whole step ` +
-      `${stepMs.toFixed(2)} ms (no native benchmark built)`);
-    return errors;
-  }
-  const out = path.join(workDir, 'brood.json');
-  spawnSync(benchProgram, ['--benchmark_filter=Brood/long_on_screen', `--benchmark_out=${out}`,
-    '--benchmark_out_format=json', '--benchmark_repetitions=5'], { stdio: 'ignore' });
-  const nativeMs = Math.min(...JSON.parse(readFileSync(out)).benchmarks
-    .filter((benchmark) => benchmark.run_type === 'iteration')
-    .map((benchmark) => benchmark.real_time)) / 1000;
-  const ratio = pageMs / nativeMs;
-  console.log(`  heaviest brood: page ${pageMs.toFixed(2)} ms (the whole step ${stepMs.toFixed(2)} ms), ` +
-    `native ${nativeMs.toFixed(2)} ms, ${ratio.toFixed(2)} × native`);
-  // Printed against its target, not failed: speed is a benchmark's figure, and on a loaded machine
-  // this one moves between 3 and 5 times native (see docs/performance.md).
-  const kMostTimesNative = 3;
-  console.log(`  target ${kMostTimesNative} × native: ${ratio <= kMostTimesNative ? 'met' : 'NOT MET'}`);
+  console.log(`  the whole step that redraws the heaviest brood in the page: ` +
+    `${Math.min(...redraws).toFixed(2)} ms`);
   return errors;
+}
+
+async function checkBroodSpeed(browser, base) {
+  try {
+    return [...await timeHeaviestBrood(browser, base, roundsProgram),
+      ...await timeRedrawStep(browser, base)];
+  } catch (error) {
+    return [error.message];
+  }
 }
 
 // Keys reach the program only from the focused screen: with text selected Ctrl+C copies, and

@@ -79,14 +79,16 @@ export async function typeOnKeyboard(page, keys) {
   }
 }
 
-// A number taps the individual's stem in the brood grid; anything else is a key of the keypad.
+// A number taps the individual's place in the brood grid right of its stem, over its right-hand
+// branches, which a place not centred on the stem would give to the neighbour; anything else is a
+// key of the keypad.
 export async function tapThrough(page, taps) {
   const box = await page.locator('#screen').boundingBox();
   for (const tap of taps) {
     await waitForKeyWait(page);
     const waits = await page.evaluate(() => window.twiglings.busyMs.length);
     if (typeof tap === 'number') {
-      const x = ((tap - 1) % 8) * 80 + 50;
+      const x = Math.min(((tap - 1) % 8) * 80 + 50 + 35, 639);
       const y = tap <= 8 ? 60 : 140;
       await page.touchscreen.tap(box.x + ((x + 0.5) * box.width) / 640,
         box.y + ((y + 0.5) * box.height) / 200);

@@ -54,7 +54,8 @@ SCREENSHOT_STOP = 4
 # The title after each stop: the generation being bred, once breeding has begun.
 TITLES = ["Twiglings"] + ["Twiglings \u2014 generation 1"] * 5 + ["Twiglings \u2014 generation 2"]
 THE_END = "\n\n"
-BLINK_SECONDS = 2
+BLINK_SECONDS = 4
+BLINK_PHASES = 5  # on and off twice over, and on again
 WINDOW_SIZE = (SCREEN_WIDTH * SCALE_ACROSS, SCREEN_HEIGHT * SCALE_DOWN)
 LAPTOP_SIZE, LAPTOP_PICTURE = (1366, 768), (171, 0, 1024, 768)
 XVFB_SIZE = (1600, 1200)
@@ -67,9 +68,12 @@ class Failure(Exception):
 
 
 def grid_place(individual):
-    """A window point inside an individual's grid place, at the window's starting scale."""
+    """A window point inside an individual's grid place, at the window's starting scale: right of
+    its stem, over its right-hand branches, which a place that is not centred on the stem gives to
+    the neighbour."""
     column, lower = (individual - 1) % 8, individual > 8
-    return (column * 80 + 40) * SCALE_ACROSS, (150 if lower else 50) * SCALE_DOWN
+    x = min(column * 80 + 50 + 35, SCREEN_WIDTH - 1)
+    return x * SCALE_ACROSS, (150 if lower else 50) * SCALE_DOWN
 
 
 def xdotool_commands(keys, window_id):
@@ -388,16 +392,22 @@ def check_keys_list(env, window_id, shown):
 
 
 def check_blinking(env, window_id, screen, shown):
-    """The cursor must blink: the window shows the screen with it and without it, in turn."""
-    deadline, seen = time.monotonic() + BLINK_SECONDS, set()
-    while time.monotonic() < deadline and len(seen) < 2:
+    """The cursor must blink, blink after blink: each capture of the window is exactly the screen
+    with the cursor or without it, as a whole picture would show them, and the two take turns."""
+    deadline, phases = time.monotonic() + BLINK_SECONDS, []
+    while time.monotonic() < deadline and len(phases) < BLINK_PHASES:
         window = capture(env, window_id)
-        for phase, picture in (("on", shown), ("off", screen)):
-            if differences(window, picture)[0] == 0:
-                seen.add(phase)
+        phase = next((phase for phase, picture in (("on", shown), ("off", screen))
+                      if differences(window, picture)[0] == 0), None)
+        if phase is None:
+            count, first = differences(window, shown)
+            raise Failure(f"after {len(phases)} phases of the blink the window is neither the "
+                          f"screen with its cursor nor without ({count} pixels off, first {first})")
+        if not phases or phases[-1] != phase:
+            phases.append(phase)
         time.sleep(0.05)
-    if seen != {"on", "off"}:
-        raise Failure(f"the cursor did not blink within {BLINK_SECONDS} s: seen only {seen}")
+    if len(phases) < BLINK_PHASES:
+        raise Failure(f"the cursor did not blink within {BLINK_SECONDS} s: seen only {phases}")
 
 
 def start_window(twiglings, env, folder, *arguments):

@@ -1,0 +1,64 @@
+#include "bench/brood_rounds/heaviest_brood_time.hpp"
+
+#include <chrono>
+
+#include "bench/gene_sets.hpp"
+#include "breeding/fill_brood.hpp"
+#include "breeding/mutate.hpp"
+#include "console/console.hpp"
+#include "drawing/draw_brood.hpp"
+#include "platform/null_platform.hpp"
+
+namespace twig::bench {
+namespace {
+
+constexpr Integer kBroodSize{16};
+
+class HeaviestBrood {
+ public:
+  explicit HeaviestBrood(bool mutants) {
+    if (mutants) {
+      // The platform's clock stands at midnight, so the mutants are always the same.
+      FillBrood(genes_);
+      Mutate(console_, genes_, kBroodSize);
+    }
+    console_.EnterGraphicsMode();
+  }
+
+  const Screen& Draw() {
+    DrawBrood(console_, table_, genes_, kBroodSize);
+    return console_.GetScreen();
+  }
+
+ private:
+  GeneTable genes_ = BroodOf(kHeaviestBroods[1].genes);
+  NullPlatform platform_;
+  Console console_{platform_};
+  BranchTable table_;
+};
+
+}  // namespace
+}  // namespace twig::bench
+
+extern "C" double HeaviestBroodSeconds(int mutants, int broods) {
+  twig::bench::HeaviestBrood brood(mutants != 0);
+  brood.Draw();
+  const auto start = std::chrono::steady_clock::now();
+  for (int drawn = 0; drawn < broods; ++drawn) {
+    brood.Draw();
+  }
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  return taken.count() / broods;
+}
+
+extern "C" std::uint32_t HeaviestBroodPicture(int mutants) {
+  twig::bench::HeaviestBrood brood(mutants != 0);
+  const twig::Screen& screen = brood.Draw();
+  std::uint64_t digest = 0xcbf29ce484222325U;
+  for (int y = 0; y < twig::Screen::kHeight; ++y) {
+    for (int byte = 0; byte < twig::Screen::kBytesPerRow; ++byte) {
+      digest = (digest ^ screen.PixelRow(y)[byte]) * 0x100000001b3U;
+    }
+  }
+  return static_cast<std::uint32_t>(digest ^ (digest >> 32U));
+}
