@@ -14,11 +14,11 @@ using Layout = FossilRecordLayout;
 
 void WriteText(Bitmap& record, Layout::Place at, std::string_view text) {
   for (std::size_t character = 0; character < text.size(); ++character) {
-    const auto& glyph = kFont8x8[static_cast<std::uint8_t>(text[character])];
+    const auto code = static_cast<std::uint8_t>(text[character]);
     const int left = at.x + static_cast<int>(character) * Layout::kGlyphSize;
     for (int line = 0; line < Layout::kGlyphSize; ++line) {
       for (int column = 0; column < Layout::kGlyphSize; ++column) {
-        if ((glyph[line] & (0x80 >> column)) != 0) {
+        if (GlyphPixelLit(code, line, column)) {
           record.Light(left + column, at.y + line);
         }
       }

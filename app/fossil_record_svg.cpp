@@ -27,7 +27,7 @@ std::string GlyphDefinitions(const std::set<std::uint8_t>& characters) {
     defs += "<path id=\"c" + Number(character) + "\" d=\"";
     for (int line = 0; line < Layout::kGlyphSize; ++line) {
       for (int column = 0; column < Layout::kGlyphSize; ++column) {
-        if ((kFont8x8[character][line] & (0x80 >> column)) != 0) {
+        if (GlyphPixelLit(character, line, column)) {
           defs += "M" + Number(column) + " " + Number(line) + "h1v1h-1z";
         }
       }
