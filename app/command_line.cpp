@@ -44,6 +44,15 @@ void DeclareResume(CLI::App& app, CommandLine& line) {
            [&line](const std::string& value) { line.at_generation = ParseGeneration(value); });
 }
 
+// "HH:MM:SS.CC", each field two digits and in range.
+TimeOfDay ParseClock(std::string_view text) {
+  const auto time = ParseTimeOfDay(text);
+  if (!time) {
+    throw UsageError("invalid clock " + QuotedInput(text) + ": expected HH:MM:SS.CC");
+  }
+  return *time;
+}
+
 void DeclareInput(CLI::App& app, CommandLine& line) {
   AddFlag(app, "--headless", line.headless,
           "no window: the screen lives in memory, keys come from --keys, --keys-file or, failing "
@@ -98,14 +107,6 @@ void DeclareWindow(CLI::App& app, CommandLine& line) {
 }
 
 }  // namespace
-
-TimeOfDay ParseClock(std::string_view text) {
-  const auto time = ParseTimeOfDay(text);
-  if (!time) {
-    throw UsageError("invalid clock " + QuotedInput(text) + ": expected HH:MM:SS.CC");
-  }
-  return *time;
-}
 
 std::unique_ptr<CLI::App> DeclareProgram(CommandLine& line) {
   auto app = NewCommand("twiglings",

@@ -47,9 +47,6 @@ std::unique_ptr<CLI::App> DeclareProgram(CommandLine& line);
 // The arguments after the program name.
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
-// "HH:MM:SS.CC", each field two digits and in range.
-TimeOfDay ParseClock(std::string_view text);
-
 // The program's options and its subcommands.
 std::string HelpText();
 

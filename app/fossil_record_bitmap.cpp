@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/brood_painter.hpp"
 #include "app/fossil_record_layout.hpp"
+#include "app/screen_painter.hpp"
 #include "console/font8x8.hpp"
 
 namespace twig {
@@ -14,11 +14,11 @@ using Layout = FossilRecordLayout;
 
 void WriteText(Bitmap& record, Layout::Place at, std::string_view text) {
   for (std::size_t character = 0; character < text.size(); ++character) {
-    const auto& glyph = kFont8x8[static_cast<std::uint8_t>(text[character])];
+    const auto code = static_cast<std::uint8_t>(text[character]);
     const int left = at.x + static_cast<int>(character) * Layout::kGlyphSize;
     for (int line = 0; line < Layout::kGlyphSize; ++line) {
       for (int column = 0; column < Layout::kGlyphSize; ++column) {
-        if ((glyph[line] & (0x80 >> column)) != 0) {
+        if (GlyphPixelLit(code, line, column)) {
           record.Light(left + column, at.y + line);
         }
       }
@@ -57,9 +57,9 @@ void Frame(Bitmap& record, Layout::Place cell) {
   }
 }
 
-void DrawGeneration(BroodPainter& painter, const BredGeneration& bred, int generation,
+void DrawGeneration(ScreenPainter& painter, const BredGeneration& bred, int generation,
                     Bitmap& record) {
-  const Screen& screen = painter.Paint(bred.genes, bred.brood_size);
+  const Screen& screen = painter.PaintBrood(bred.genes, bred.brood_size);
   for (int individual = 0; individual < bred.brood_size; ++individual) {
     const Layout::Place cell = Layout::CellInRecord(generation, individual);
     CopyCell(screen, individual, record, cell);
@@ -77,7 +77,7 @@ void DrawGeneration(BroodPainter& painter, const BredGeneration& bred, int gener
 Bitmap DrawFossilRecord(const SessionHistory& history) {
   const Layout layout(history);
   Bitmap record(layout.Width(), layout.Height());
-  BroodPainter painter(false);
+  ScreenPainter painter(false);
   for (std::size_t generation = 0; generation < history.generations.size(); ++generation) {
     DrawGeneration(painter, history.generations[generation], static_cast<int>(generation), record);
   }

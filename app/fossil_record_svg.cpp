@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/brood_painter.hpp"
 #include "app/fossil_record_layout.hpp"
+#include "app/screen_painter.hpp"
 #include "console/font8x8.hpp"
 #include "formats/svg_file.hpp"
 
@@ -27,7 +27,7 @@ std::string GlyphDefinitions(const std::set<std::uint8_t>& characters) {
     defs += "<path id=\"c" + Number(character) + "\" d=\"";
     for (int line = 0; line < Layout::kGlyphSize; ++line) {
       for (int column = 0; column < Layout::kGlyphSize; ++column) {
-        if ((kFont8x8[character][line] & (0x80 >> column)) != 0) {
+        if (GlyphPixelLit(character, line, column)) {
           defs += "M" + Number(column) + " " + Number(line) + "h1v1h-1z";
         }
       }
@@ -126,8 +126,8 @@ std::vector<DrawnLine> DistinctLines(const std::vector<DrawnLine>& drawn) {
   return lines;
 }
 
-std::string Generation(BroodPainter& painter, const BredGeneration& bred, int generation) {
-  painter.Paint(bred.genes, bred.brood_size);
+std::string Generation(ScreenPainter& painter, const BredGeneration& bred, int generation) {
+  painter.PaintBrood(bred.genes, bred.brood_size);
   const std::vector<DrawnLine> lines = DistinctLines(painter.Lines());
   const std::string number = Number(generation + 1);
   const Layout::Place end = Layout::LabelEnd(generation);
@@ -166,7 +166,7 @@ std::string FossilRecordSvg(const SessionHistory& history) {
       "stroke-linecap: square; }</style>\n" +
       GlyphDefinitions(CharactersOf(layout)) + "<rect width=\"" + width + "\" height=\"" + height +
       "\" fill=\"#eee\"/>\n";
-  BroodPainter painter(true);
+  ScreenPainter painter(true);
   for (std::size_t generation = 0; generation < history.generations.size(); ++generation) {
     svg += Generation(painter, history.generations[generation], static_cast<int>(generation));
   }

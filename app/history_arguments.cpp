@@ -1,11 +1,10 @@
 #include "app/history_arguments.hpp"
 
 #include <CLI/App.hpp>
-#include <algorithm>
-#include <cctype>
 
 #include "app/command_line.hpp"
 #include "app/declare_options.hpp"
+#include "app/lower_case_extension.hpp"
 #include "app/parse_arguments.hpp"
 #include "formats/quoted_input.hpp"
 
@@ -14,9 +13,7 @@ namespace twig {
 namespace {
 
 bool IsSvg(const std::filesystem::path& output) {
-  std::string extension = output.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = LowerCaseExtension(output);
   if (extension != ".png" && extension != ".svg") {
     throw UsageError("output " + QuotedPath(output) + " must end in .png or .svg");
   }

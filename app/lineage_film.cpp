@@ -6,14 +6,12 @@
 #include "app/command_line.hpp"
 #include "app/largest_magnification.hpp"
 #include "app/lineage_rows.hpp"
-#include "console/console.hpp"
+#include "app/screen_painter.hpp"
 #include "drawing/magnification_fits.hpp"
-#include "drawing/show_magnified.hpp"
 #include "formats/gif_animation.hpp"
 #include "formats/quoted_input.hpp"
 #include "formats/screen_image.hpp"
 #include "formats/whole_file.hpp"
-#include "platform/null_platform.hpp"
 
 namespace twig {
 
@@ -28,28 +26,6 @@ std::string LineOf(const LineageFilmRequest& request, const LineageRow& row) {
 Bitmap BitmapOf(const Screen& screen) {
   return Bitmap(Screen::kWidth, Screen::kHeight, PackedPixelsOn(screen));
 }
-
-// Draws the frames on a graphics screen of its own, as the magnified view would.
-class FramePainter {
- public:
-  explicit FramePainter(Single magnification) : magnification_(magnification) {
-    console_.EnterGraphicsMode();
-  }
-
-  Bitmap Paint(const GeneTable& genes, int generation) {
-    console_.ClearScreen();
-    DrawMagnified(console_, table_, genes, kIndividual, magnification_);
-    console_.Locate(1, 1);
-    console_.PrintText("Generation " + std::to_string(generation));
-    return BitmapOf(console_.GetScreen());
-  }
-
- private:
-  Single magnification_;
-  NullPlatform platform_;
-  Console console_{platform_};
-  BranchTable table_;
-};
 
 Single MagnificationFor(const LineageFilmRequest& request, const std::vector<LineageRow>& rows,
                         const std::vector<GeneTable>& tables) {
@@ -85,11 +61,14 @@ void WriteLineageFilm(const LineageFilmRequest& request) {
   for (const LineageRow& row : rows) {
     tables.push_back(TableOf({row.genes}));
   }
-  FramePainter painter(MagnificationFor(request, rows, tables));
+  const Single magnification = MagnificationFor(request, rows, tables);
+  ScreenPainter painter(false);
   GifAnimation film(Screen::kWidth, Screen::kHeight, GifOptionsOf(request));
   for (std::size_t row = 0; row < rows.size(); ++row) {
     try {
-      film.AddFrame(painter.Paint(tables[row], rows[row].generation));
+      painter.PaintMagnified(tables[row], kIndividual, magnification);
+      const std::string title = "Generation " + std::to_string(rows[row].generation);
+      film.AddFrame(BitmapOf(painter.Caption(title)));
     } catch (const RuntimeFailure& failure) {
       throw UsageError(LineOf(request, rows[row]) +
                        ": these genes cannot be drawn: " + failure.what());

@@ -1,13 +1,12 @@
 #include "app/render_arguments.hpp"
 
 #include <CLI/App.hpp>
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
 #include "app/command_line.hpp"
 #include "app/declare_options.hpp"
+#include "app/lower_case_extension.hpp"
 #include "app/parse_arguments.hpp"
 #include "console/answer_parsing.hpp"
 #include "drawing/gene_table.hpp"
@@ -56,9 +55,7 @@ int ParseDelay(std::string_view text) {
 }
 
 PictureFormat FormatOf(const std::filesystem::path& output) {
-  std::string extension = output.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = LowerCaseExtension(output);
   if (extension == ".png") {
     return PictureFormat::Png;
   }

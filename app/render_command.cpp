@@ -11,13 +11,11 @@
 #include "app/output_file.hpp"
 #include "app/output_is_input.hpp"
 #include "app/render_arguments.hpp"
-#include "drawing/draw_brood.hpp"
+#include "app/screen_painter.hpp"
 #include "drawing/magnification_fits.hpp"
-#include "drawing/show_magnified.hpp"
 #include "formats/pbm_file.hpp"
 #include "formats/png_file.hpp"
 #include "formats/svg_file.hpp"
-#include "platform/headless/headless_platform.hpp"
 #include "platform/standard_output.hpp"
 
 namespace twig {
@@ -53,20 +51,12 @@ void WritePicture(const RenderArguments& arguments, const Screen& screen,
 // The screen as the dialogue leaves it after drawing, before any text is written over it. No key
 // is ever waited for: the drawing asks nothing.
 void DrawAndWrite(const RenderArguments& arguments, const GeneTable& genes) {
-  HeadlessPlatform platform;
-  Console console(platform);
-  std::vector<DrawnLine> lines;
-  if (arguments.format == PictureFormat::Svg) {
-    console.SetLineObserver([&lines](const DrawnLine& line) { lines.push_back(line); });
-  }
-  console.EnterGraphicsMode();
-  BranchTable table;
-  if (arguments.brood) {
-    DrawBrood(console, table, genes, Integer(arguments.gene_sets.size()));
-  } else {
-    DrawMagnified(console, table, genes, kMagnifiedIndividual, arguments.magnification);
-  }
-  WritePicture(arguments, console.GetScreen(), lines);
+  ScreenPainter painter(arguments.format == PictureFormat::Svg);
+  const Screen& screen =
+      arguments.brood
+          ? painter.PaintBrood(genes, static_cast<int>(arguments.gene_sets.size()))
+          : painter.PaintMagnified(genes, kMagnifiedIndividual, arguments.magnification);
+  WritePicture(arguments, screen, painter.Lines());
 }
 
 // Genes that overflow at magnification 0, where every length is 0, overflow by themselves: the

@@ -8,11 +8,10 @@ constexpr int kPixelsPerByte = 8;
 
 }  // namespace
 
-PixelStamp::PixelStamp(const Screen& picture, int left, int top, int right, int bottom)
-    : left_(left), top_(top), right_(right), bottom_(bottom) {
-  for (int y = top; y <= bottom; ++y) {
+PixelStamp::PixelStamp(const Screen& picture, const PixelBox& box) : box_(box) {
+  for (int y = box.top; y <= box.bottom; ++y) {
     const std::uint8_t* row = picture.PixelRow(y);
-    for (int byte = left / kPixelsPerByte; byte <= right / kPixelsPerByte; ++byte) {
+    for (int byte = box.left / kPixelsPerByte; byte <= box.right / kPixelsPerByte; ++byte) {
       if (row[byte] != 0) {
         writes_.push_back(
             {static_cast<std::uint16_t>(y), static_cast<std::uint8_t>(byte), row[byte]});
@@ -22,8 +21,7 @@ PixelStamp::PixelStamp(const Screen& picture, int left, int top, int right, int 
 }
 
 bool PixelStamp::FitsMovedBy(int dx, int dy) const {
-  return dx % kPixelsPerByte == 0 && left_ + dx >= 0 && right_ + dx < Screen::kWidth &&
-         top_ + dy >= 0 && bottom_ + dy < Screen::kHeight;
+  return dx % kPixelsPerByte == 0 && box_.MovedBy(dx, dy).LiesOnScreen();
 }
 
 void PixelStamp::SetMovedBy(Screen& screen, int dx, int dy) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "console/pixel_box.hpp"
 #include "console/screen.hpp"
 
 namespace twig {
@@ -13,7 +14,7 @@ namespace twig {
 class PixelStamp {
  public:
   // The part of a picture within a box that lies on the screen.
-  PixelStamp(const Screen& picture, int left, int top, int right, int bottom);
+  PixelStamp(const Screen& picture, const PixelBox& box);
 
   // Whether the picture moved by (dx, dy) lies wholly on the screen, dx a whole number of bytes.
   bool FitsMovedBy(int dx, int dy) const;
@@ -27,10 +28,7 @@ class PixelStamp {
   };
 
   std::vector<Write> writes_;
-  int left_;
-  int top_;
-  int right_;
-  int bottom_;
+  PixelBox box_;
 };
 
 }  // namespace twig

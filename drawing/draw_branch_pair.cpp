@@ -18,10 +18,4 @@ void DrawBranchPair(const Pen& pen, Integer centre_x, Point start, Point end) {
   pen.Line(mirrored_x, start.y, mirrored_end_x, end.y, kBranchColour);
 }
 
-void DrawBranchPair(const Pen& pen, const BranchTable& table, Integer centre_x, Integer row,
-                    Point end) {
-  const Point start{table.Get(row, BranchColumn::X), table.Get(row, BranchColumn::Y)};
-  DrawBranchPair(pen, centre_x, start, end);
-}
-
 }  // namespace twig

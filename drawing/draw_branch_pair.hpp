@@ -1,7 +1,6 @@
 #pragma once
 
 #include "drawing/branch_end.hpp"
-#include "drawing/branch_table.hpp"
 #include "drawing/pen.hpp"
 
 namespace twig {
@@ -10,9 +9,5 @@ namespace twig {
 // The caller hands over the branch's BranchEnd: the growth works it out anyway to place the
 // children, and once per branch is enough.
 void DrawBranchPair(const Pen& pen, Integer centre_x, Point start, Point end);
-
-// The branch of a table row, which starts at the row's X and Y.
-void DrawBranchPair(const Pen& pen, const BranchTable& table, Integer centre_x, Integer row,
-                    Point end);
 
 }  // namespace twig

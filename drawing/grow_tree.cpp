@@ -11,9 +11,8 @@ namespace twig {
 
 namespace {
 
-// Places and draws the branches of one tree, from each distinct point once, from the picture of
-// a tree of its shape, or row by row as the plain walk; the ways are explained where they are
-// taken.
+// Places and draws one tree's branches: from each distinct point once, from the picture of a tree
+// of its shape, or row by row as the plain walk, each way explained where it is taken.
 class Tree {
  public:
   Tree(const Pen& pen, BranchTable& table, GrowthWorkspace& workspace, Point stem_top,
@@ -36,13 +35,14 @@ class Tree {
  private:
   void GrowFromDistinctPoints(Integer first_row);
   void GrowFrom(Point start, const BranchReach& reach);
-  void GrowRowsInTurn(Integer first_parent, Integer first_row);
+  void GrowRowsInTurn(Integer first_parent, Integer end_parent, Integer first_row, bool draw);
   void RecoverRowEnds(Integer first_parent);
   Point PlaceRow(Integer row, Point start, Integer angle, const BranchReach& reach);
+  Point DrawBranch(Point start, const BranchReach& reach);
   void Extend(Point start, Point end);
   bool SetFromStamp();
   void StartRecording();
-  void StopRecording(int left, int top, int right, int bottom);
+  PixelStamp StopRecording(const PixelBox& box);
   bool HasWholeReaches() const;
   Integer SecondAngle();
   const BranchReach& SecondReach();
@@ -91,7 +91,7 @@ namespace {
 // A failure leaves the picture as far as the tree got, recorded or not.
 Tree::~Tree() {
   if (recording_) {
-    StopRecording(0, 0, Screen::kWidth - 1, Screen::kHeight - 1);
+    StopRecording(PixelBox::WholeScreen());
   }
 }
 
@@ -117,13 +117,13 @@ void Tree::GrowLevel(Integer first_parent, Integer first_row) {
   }
   if (!in_turn_ && pen_.WantsEveryLine()) {
     if (recording_) {
-      StopRecording(0, 0, Screen::kWidth - 1, Screen::kHeight - 1);
+      StopRecording(PixelBox::WholeScreen());
     }
     in_turn_ = true;
     RecoverRowEnds(first_parent);
   }
   if (in_turn_) {
-    GrowRowsInTurn(first_parent, first_row);
+    GrowRowsInTurn(first_parent, first_row, first_row, /*draw=*/true);
   } else {
     GrowFromDistinctPoints(first_row);
   }
@@ -158,10 +158,12 @@ void Tree::StartRecording() {
 
 // What has been recorded within the box goes onto the drawing's picture, which takes every
 // further line itself.
-void Tree::StopRecording(int left, int top, int right, int bottom) {
-  pen_.Stamp(PixelStamp(*workspace_.recording, left, top, right, bottom), 0, 0);
+PixelStamp Tree::StopRecording(const PixelBox& box) {
+  PixelStamp pixels(*workspace_.recording, box);
+  pen_.Stamp(pixels, 0, 0);
   line_pen_ = pen_;
   recording_ = false;
+  return pixels;
 }
 
 bool Tree::HasWholeReaches() const {
@@ -183,14 +185,8 @@ void Tree::KeepStampIfRecorded() {
     return;
   }
   // The recorded tree lies on the screen: its shape's extent, from its stem's top, says so.
-  const int x = stem_top_.x.Value();
-  const int y = stem_top_.y.Value();
-  PixelStamp pixels(*workspace_.recording, x + extent_.left, y + extent_.top, x + extent_.right,
-                    y + extent_.bottom);
-  pen_.Stamp(pixels, 0, 0);
-  workspace_.stamps.Keep(shape_, {stem_top_, std::move(pixels)});
-  line_pen_ = pen_;
-  recording_ = false;
+  const PixelBox box = extent_.MovedBy(stem_top_.x.Value(), stem_top_.y.Value());
+  workspace_.stamps.Keep(shape_, {stem_top_, StopRecording(box)});
 }
 
 // A branch's subtree depends only on where it starts
@@ -216,23 +212,24 @@ void Tree::GrowFromDistinctPoints(Integer first_row) {
 }
 
 void Tree::GrowFrom(Point start, const BranchReach& reach) {
-  const Point end = BranchEnd(start.x, start.y, reach);
-  DrawBranchPair(line_pen_, stem_top_.x, start, end);
-  Extend(start, end);
+  const Point end = DrawBranch(start, reach);
   if (workspace_.grown.Add(end)) {
     workspace_.next.push_back(end);
   }
 }
 
-void Tree::GrowRowsInTurn(Integer first_parent, Integer first_row) {
+// The rows of the parents from first_parent to before end_parent, from first_row on, in the plain
+// walk's order: drawn and written to the table, or only their ends worked out.
+void Tree::GrowRowsInTurn(Integer first_parent, Integer end_parent, Integer first_row, bool draw) {
   Integer row = first_row;
-  for (Integer parent = first_parent; parent <= first_row - 1; ++parent) {
+  for (Integer parent = first_parent; parent < end_parent; ++parent) {
     const Point start = RowEnd(parent);
-    RowEnd(row) = PlaceRow(row, start, shape_.first_angle, first_reach_);
-    ++row;
-    const Integer second_angle = SecondAngle();
-    RowEnd(row) = PlaceRow(row, start, second_angle, SecondReach());
-    ++row;
+    for (const bool second : {false, true}) {
+      const Integer angle = second ? SecondAngle() : shape_.first_angle;
+      const BranchReach& reach = second ? SecondReach() : first_reach_;
+      RowEnd(row) = draw ? PlaceRow(row, start, angle, reach) : BranchEnd(start.x, start.y, reach);
+      ++row;
+    }
   }
 }
 
@@ -241,14 +238,7 @@ void Tree::GrowRowsInTurn(Integer first_parent, Integer first_row) {
 void Tree::RecoverRowEnds(Integer first_parent) {
   workspace_.row_ends.resize(BranchTable::kRows + 1);
   RowEnd(2) = root_end_;
-  Integer row = 3;
-  for (Integer parent = 2; parent < first_parent; ++parent) {
-    const Point start = RowEnd(parent);
-    RowEnd(row) = BranchEnd(start.x, start.y, first_reach_);
-    ++row;
-    RowEnd(row) = BranchEnd(start.x, start.y, SecondReach());
-    ++row;
-  }
+  GrowRowsInTurn(2, first_parent, 3, /*draw=*/false);
 }
 
 Point Tree::PlaceRow(Integer row, Point start, Integer angle, const BranchReach& reach) {
@@ -256,8 +246,13 @@ Point Tree::PlaceRow(Integer row, Point start, Integer angle, const BranchReach&
   table_.Set(row, BranchColumn::Y, start.y);
   table_.Set(row, BranchColumn::Length, shape_.length);
   table_.Set(row, BranchColumn::Angle, angle);
+  return DrawBranch(start, reach);
+}
+
+// The branch and its mirror image, taken into the extent; its end is where its children start.
+Point Tree::DrawBranch(Point start, const BranchReach& reach) {
   const Point end = BranchEnd(start.x, start.y, reach);
-  DrawBranchPair(line_pen_, table_, stem_top_.x, row, end);
+  DrawBranchPair(line_pen_, stem_top_.x, start, end);
   Extend(start, end);
   return end;
 }

@@ -21,10 +21,8 @@ TreeStamps::Task TreeStamps::CountDrawn(const TreeShape& shape, Point stem_top) 
   if (known.drawn != kRecordedTree || !known.extent) {
     return Task::None;
   }
-  const int x = stem_top.x.Value();
-  const int y = stem_top.y.Value();
-  const bool on_screen = x + known.extent->left >= 0 && x + known.extent->right < Screen::kWidth &&
-                         y + known.extent->top >= 0 && y + known.extent->bottom < Screen::kHeight;
+  const bool on_screen =
+      known.extent->MovedBy(stem_top.x.Value(), stem_top.y.Value()).LiesOnScreen();
   return on_screen ? Task::Record : Task::None;
 }
 
@@ -36,9 +34,8 @@ void TreeStamps::NoteExtent(const TreeShape& shape, const TreeExtent& extent) {
 }
 
 const TreeStamps::Stamp* TreeStamps::Find(const TreeShape& shape) const {
-  const auto known = std::find_if(known_.begin(), known_.end(),
-                                  [&shape](const Known& entry) { return entry.shape == shape; });
-  return known != known_.end() && known->stamp ? &*known->stamp : nullptr;
+  const std::size_t at = IndexOf(shape);
+  return at < known_.size() && known_[at].stamp ? &*known_[at].stamp : nullptr;
 }
 
 void TreeStamps::Keep(const TreeShape& shape, Stamp stamp) {
@@ -46,10 +43,15 @@ void TreeStamps::Keep(const TreeShape& shape, Stamp stamp) {
 }
 
 TreeStamps::Known& TreeStamps::Entry(const TreeShape& shape) {
+  const std::size_t at = IndexOf(shape);
+  return at < known_.size() ? known_[at]
+                            : known_.emplace_back(Known{shape, 0, std::nullopt, std::nullopt});
+}
+
+std::size_t TreeStamps::IndexOf(const TreeShape& shape) const {
   const auto known = std::find_if(known_.begin(), known_.end(),
                                   [&shape](const Known& entry) { return entry.shape == shape; });
-  return known != known_.end() ? *known
-                               : known_.emplace_back(Known{shape, 0, std::nullopt, std::nullopt});
+  return static_cast<std::size_t>(known - known_.begin());
 }
 
 }  // namespace twig

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "console/integer.hpp"
+#include "console/pixel_box.hpp"
 #include "console/pixel_stamp.hpp"
 #include "drawing/branch_end.hpp"
 
@@ -21,12 +23,7 @@ struct TreeShape {
 };
 
 // Where a tree's branches and their mirror images end, from its stem's top.
-struct TreeExtent {
-  int left;
-  int top;
-  int right;
-  int bottom;
-};
+using TreeExtent = PixelBox;
 
 // The pictures of tree shapes a brood has drawn more than once. Where both of a tree's reaches are
 // whole, every point of the tree is its stem's top moved by whole steps, so a tree of the same
@@ -61,6 +58,8 @@ class TreeStamps {
   };
 
   Known& Entry(const TreeShape& shape);
+  // Where the shape stands among the known ones; past the end when it is not known.
+  std::size_t IndexOf(const TreeShape& shape) const;
 
   std::vector<Known> known_;
 };

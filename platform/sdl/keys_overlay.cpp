@@ -29,10 +29,10 @@ constexpr std::uint8_t kFrame = 0xAA;
 
 void DrawText(ScreenImage& image, std::string_view text, int left, int top) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto& glyph = kFont8x8[static_cast<std::uint8_t>(text[i])];
+    const auto code = static_cast<std::uint8_t>(text[i]);
     for (int row = 0; row < kCell; ++row) {
       for (int column = 0; column < kCell; ++column) {
-        const bool on = (glyph[static_cast<std::size_t>(row)] & (0x80 >> column)) != 0;
+        const bool on = GlyphPixelLit(code, row, column);
         const int x = left + static_cast<int>(i) * kCell + column;
         image.grey[static_cast<std::size_t>((top + row) * ScreenImage::kWidth + x)] = on ? kInk : 0;
       }

@@ -154,6 +154,29 @@ TEST(CommandLineTest, RenderKeepsTheOrderOfGeneSets) {
   }
 }
 
+// The format is read from the output's ending whatever its case, by render and history alike.
+TEST(CommandLineTest, AnOutputsEndingGivesItsFormatInAnyCase) {
+  const std::string genes = "6,2,8,1,2,135,90,10";
+  struct RenderCase {
+    std::string output;
+    PictureFormat format;
+  };
+  for (const RenderCase& c :
+       {RenderCase{"p.PNG", PictureFormat::Png}, RenderCase{"p.Pbm", PictureFormat::Pbm},
+        RenderCase{"p.sVG", PictureFormat::Svg}}) {
+    EXPECT_EQ(ParseRender({"--genes", genes, "-o", c.output}).format, c.format) << c.output;
+  }
+  EXPECT_EQ(ParseRender({"--lineage", "l.csv", "-o", "f.Gif"}).format, PictureFormat::Gif);
+  const auto history_svg = [](const std::string& output) {
+    const std::vector<std::string> arguments = {"s.keys", "-o", output};
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    return ParseHistoryArguments(views).svg;
+  };
+  EXPECT_TRUE(history_svg("h.SVG"));
+  EXPECT_FALSE(history_svg("h.Png"));
+  EXPECT_THROW(history_svg("h.PBM"), UsageError);
+}
+
 // Every line of the help fits the terminal's width, and each option is listed with its value.
 TEST(CommandLineTest, HelpListsEveryOptionWithinTheWidth) {
   struct Case {

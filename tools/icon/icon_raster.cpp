@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "icon_look.hpp"
+
 namespace twig {
 
 namespace {
-
-constexpr double kCornerRadius = 0.18;  // of the side
-constexpr std::uint8_t kBackground = 0x18;
-constexpr std::uint8_t kInk = 0xF2;
 
 double DistanceToLine(double x, double y, const IconLine& line) {
   const double dx = line.x2 - line.x1;
@@ -26,7 +24,7 @@ double DistanceToLine(double x, double y, const IconLine& line) {
 double Coverage(double inside_distance) { return std::clamp(inside_distance + 0.5, 0.0, 1.0); }
 
 double RoundedSquareCoverage(double x, double y, int size) {
-  const double radius = kCornerRadius * size;
+  const double radius = kIconCornerRadius * size;
   const double cx = std::clamp(x, radius, size - radius);
   const double cy = std::clamp(y, radius, size - radius);
   return Coverage(radius - std::hypot(x - cx, y - cy));
@@ -48,8 +46,8 @@ std::vector<std::uint8_t> RasterizeIcon(const std::vector<IconLine>& lines, int 
         nearest = std::min(nearest, DistanceToLine(px / size, py / size, line) * size);
       }
       const double ink = Coverage(half_width - nearest);
-      const auto grey =
-          static_cast<std::uint8_t>(std::lround(kBackground + (kInk - kBackground) * ink));
+      const auto grey = static_cast<std::uint8_t>(
+          std::lround(kIconBackground + (kIconInk - kIconBackground) * ink));
       std::uint8_t* pixel = &pixels[(static_cast<std::size_t>(y) * size + x) * 4];
       pixel[0] = pixel[1] = pixel[2] = grey;
       pixel[3] = static_cast<std::uint8_t>(std::lround(255 * RoundedSquareCoverage(px, py, size)));
