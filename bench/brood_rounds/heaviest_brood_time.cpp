@@ -41,8 +41,14 @@ class HeaviestBrood {
 }  // namespace twig::bench
 
 extern "C" double HeaviestBroodSeconds(int mutants, int broods) {
+  // A processor that was idle runs slowly for some milliseconds once work arrives, which a fresh
+  // process or a woken worker would otherwise pay inside the timing.
+  constexpr std::chrono::milliseconds kWarmUp{100};
   twig::bench::HeaviestBrood brood(mutants != 0);
-  brood.Draw();
+  const auto warming = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - warming < kWarmUp) {
+    brood.Draw();
+  }
   const auto start = std::chrono::steady_clock::now();
   for (int drawn = 0; drawn < broods; ++drawn) {
     brood.Draw();

@@ -7,8 +7,8 @@
 // program breeds from it, as a user sees it. The same code times it natively and in the page's
 // WebAssembly, so that the browser test can set the two side by side, round by round.
 
-// The mean time of one such brood, drawn the given number of times after one drawing to warm up,
-// in seconds.
+// The mean time of one such brood, drawn the given number of times after a tenth of a second of
+// drawing it to warm up, in seconds.
 extern "C" double HeaviestBroodSeconds(int mutants, int broods);
 
 // A digest of the brood's picture (64-bit FNV-1a of its packed pixels, folded to 32 bits), by
