@@ -292,16 +292,28 @@ async function checkIdle(browser, base) {
     await new Promise((resolve) => setTimeout(resolve, 5000));
     return ((await taskSeconds()) - before) / 5;
   };
+  // Headless Chromium cannot hide a tab, so the page is told it is hidden as a browser tells it.
+  const setHidden = (hidden) => page.evaluate((hide) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hide });
+    Object.defineProperty(document, 'visibilityState', { configurable: true,
+      get: () => (hide ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
   const text = await busyShare();
+  await setHidden(true);
+  const hidden = await busyShare();
+  await setHidden(false);
   await typeOnKeyboard(page, 'n\n\n\n');
   await waitForKeyWait(page);
   const graphics = await busyShare();
-  console.log(`  idle CPU at a text prompt ${(text * 100).toFixed(2)} %, ` +
-    `at a graphics prompt ${(graphics * 100).toFixed(2)} %`);
+  console.log(`  idle CPU at a text prompt ${(text * 100).toFixed(2)} %, hidden ` +
+    `${(hidden * 100).toFixed(2)} %, at a graphics prompt ${(graphics * 100).toFixed(2)} %`);
   await context.close();
   const kMostIdle = 0.01;
+  const kMostHidden = 0.001;  // the blink stopped: nothing of the page's own runs
   return [
     ...(text > kMostIdle ? [`idle at a text prompt takes ${(text * 100).toFixed(2)} %`] : []),
+    ...(hidden > kMostHidden ? [`a hidden page takes ${(hidden * 100).toFixed(2)} %`] : []),
     ...(graphics > kMostIdle ? [`idle at a graphics prompt takes ${(graphics * 100).toFixed(2)} %`] : []),
     ...errors,
   ];
