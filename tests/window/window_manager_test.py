@@ -16,7 +16,6 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 import window_test as window
@@ -238,27 +237,16 @@ def main():
     if missing:
         print(f"skipped: {', '.join(missing)} not installed")
         return window.SKIPPED
-    plain = {name: value for name, value in os.environ.items()
-             if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
-    server, display = window.start_xvfb()
-    try:
-        with tempfile.TemporaryDirectory(prefix="twiglings-managed-") as folder:
-            env = {**plain, "DISPLAY": display, "XDG_CONFIG_HOME": os.path.join(folder, "config")}
-            manager = start_window_manager(env, folder)
-            try:
-                run_managed_session(twiglings, env, folder, limits)
-            finally:
-                manager.terminate()
-                manager.wait()
-    finally:
-        server.terminate()
-        server.wait()
+    with window.display_and_folder(window.without_display(os.environ),
+                                   "twiglings-managed-") as (env, folder):
+        manager = start_window_manager(env, folder)
+        try:
+            run_managed_session(twiglings, env, folder, limits)
+        finally:
+            manager.terminate()
+            manager.wait()
     return 0
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except (Failure, subprocess.SubprocessError) as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        sys.exit(1)
+    window.run_test(main)

@@ -15,6 +15,7 @@ one line. Exits 77 (skipped) when Xvfb, xdotool or xwd are missing.
 
 Usage: window_test.py TWIGLINGS [--no-resource-limits]
 """
+import contextlib
 import os
 import re
 import shutil
@@ -592,11 +593,39 @@ def start_xvfb():
     return server, ":" + number
 
 
+def without_display(environ):
+    """The environment with no display in it, as a run without any display sees it."""
+    return {name: value for name, value in environ.items()
+            if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+
+
+@contextlib.contextmanager
+def display_and_folder(plain, prefix):
+    """An Xvfb display and a fresh folder, given as the environment that opens windows on that
+    display and keeps their settings in the folder, and the folder."""
+    server, display = start_xvfb()
+    try:
+        with tempfile.TemporaryDirectory(prefix=prefix) as folder:
+            yield {**plain, "DISPLAY": display,
+                   "XDG_CONFIG_HOME": os.path.join(folder, "config")}, folder
+    finally:
+        server.terminate()
+        server.wait()
+
+
+def run_test(main):
+    """Exits with main's status, or with 1 and one line on stderr when a check failed."""
+    try:
+        sys.exit(main())
+    except (Failure, subprocess.SubprocessError) as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        sys.exit(1)
+
+
 def main():
     twiglings = os.path.abspath(sys.argv[1])
     limits = "--no-resource-limits" not in sys.argv[2:]
-    plain = {name: value for name, value in os.environ.items()
-             if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+    plain = without_display(os.environ)
     check_headless_loads_no_window(twiglings, plain)
     check_no_display(twiglings, plain, "no display")
     check_no_display(twiglings, {**plain, "SDL_VIDEODRIVER": "dummy"}, "only SDL's dummy driver")
@@ -607,23 +636,13 @@ def main():
     if missing:
         print(f"skipped: {', '.join(missing)} not installed")
         return SKIPPED
-    server, display = start_xvfb()
-    try:
-        with tempfile.TemporaryDirectory(prefix="twiglings-window-") as folder:
-            env = {**plain, "DISPLAY": display, "XDG_CONFIG_HOME": os.path.join(folder, "config")}
-            run_session(twiglings, env, folder, limits)
-            place = run_resized_session(twiglings, env, folder)
-            check_remembered_geometry(twiglings, env, folder, place)
-            run_terminated_session(twiglings, env, folder)
-    finally:
-        server.terminate()
-        server.wait()
+    with display_and_folder(plain, "twiglings-window-") as (env, folder):
+        run_session(twiglings, env, folder, limits)
+        place = run_resized_session(twiglings, env, folder)
+        check_remembered_geometry(twiglings, env, folder, place)
+        run_terminated_session(twiglings, env, folder)
     return 0
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except (Failure, subprocess.SubprocessError) as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        sys.exit(1)
+    run_test(main)
