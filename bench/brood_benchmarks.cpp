@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/bench_platform.hpp"
+#include "bench/brood_drawer.hpp"
 #include "bench/brood_lines.hpp"
 #include "bench/gene_sets.hpp"
 #include "bench/pixel_addresses.hpp"
@@ -40,13 +41,9 @@ BroodWork MeasureWork(const GeneTable& genes) {
 void Brood(benchmark::State& state, const GeneSet& gene_set) {
   const GeneTable genes = BroodOf(gene_set);
   const BroodWork work = MeasureWork(genes);
-  BenchPlatform platform;
-  Console console(platform);
-  console.EnterGraphicsMode();
-  BranchTable table;
+  BroodDrawer drawer(genes);
   for (auto _ : state) {
-    DrawBrood(console, table, genes, kBroodSize);
-    benchmark::DoNotOptimize(console.GetScreen());
+    benchmark::DoNotOptimize(drawer.Draw());
   }
   state.counters["lines"] =
       benchmark::Counter(work.lines, benchmark::Counter::kIsIterationInvariantRate);
@@ -56,14 +53,9 @@ void Brood(benchmark::State& state, const GeneSet& gene_set) {
 }
 
 void ReferenceBrood(benchmark::State& state, const GeneSet& gene_set) {
-  const GeneTable genes = BroodOf(gene_set);
-  BenchPlatform platform;
-  Console console(platform);
-  console.EnterGraphicsMode();
-  BranchTable table;
+  BroodDrawer drawer(BroodOf(gene_set));
   for (auto _ : state) {
-    DrawReferenceBrood(console, table, genes, kBroodSize);
-    benchmark::DoNotOptimize(console.GetScreen());
+    benchmark::DoNotOptimize(drawer.DrawBy(DrawReferenceBrood));
   }
 }
 

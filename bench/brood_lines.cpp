@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "bench/bench_platform.hpp"
+#include "bench/brood_drawer.hpp"
 #include "drawing/draw_brood.hpp"
 
 namespace twig::bench {
@@ -33,13 +34,6 @@ std::vector<DrawnLine> DistinctBroodLines(const GeneTable& genes) {
   return lines;
 }
 
-Screen DrawnBrood(const GeneTable& genes) {
-  BenchPlatform platform;
-  Console console(platform);
-  console.EnterGraphicsMode();
-  BranchTable table;
-  DrawBrood(console, table, genes, kBroodSize);
-  return console.GetScreen();
-}
+Screen DrawnBrood(const GeneTable& genes) { return BroodDrawer(genes).Draw(); }
 
 }  // namespace twig::bench

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_platform.hpp"
 #include "bench/bitmap.hpp"
 #include "bench/bresenham.hpp"
+#include "bench/brood_drawer.hpp"
 #include "bench/brood_lines.hpp"
 #include "bench/cairo_lines.hpp"
 #include "bench/gene_sets.hpp"
@@ -21,13 +21,10 @@
 #include "bench/reference_brood.hpp"
 #include "bench/sdl_lines.hpp"
 #include "console/draw_line.hpp"
-#include "drawing/draw_brood.hpp"
 
 namespace twig::bench {
 
 namespace {
-
-constexpr Integer kBroodSize{16};
 
 struct Target {
   double most;
@@ -45,29 +42,6 @@ void PrintRow(const std::string& label, const RatioSpread& ratio, std::optional<
   std::fflush(stdout);
 }
 
-// Draws with the brood's own console each time, as the dialogue does.
-class BroodDrawer {
- public:
-  explicit BroodDrawer(const GeneTable& genes) : genes_(genes), console_(platform_) {
-    console_.EnterGraphicsMode();
-  }
-
-  void Draw() {
-    DrawBrood(console_, table_, genes_, kBroodSize);
-    benchmark::DoNotOptimize(console_.GetScreen());
-  }
-  void DrawReference() {
-    DrawReferenceBrood(console_, table_, genes_, kBroodSize);
-    benchmark::DoNotOptimize(console_.GetScreen());
-  }
-
- private:
-  GeneTable genes_;
-  BenchPlatform platform_;
-  Console console_;
-  BranchTable table_;
-};
-
 std::function<void()> FloorOf(const std::vector<PixelAddress>& writes) {
   return [&writes, bitmap = Bitmap{}]() mutable {
     WriteEach(bitmap, writes);
@@ -81,7 +55,10 @@ void PrintBroodRatios() {
     const std::vector<PixelAddress> distinct_pixels = LitPixelsOf(DrawnBrood(genes));
     const std::vector<PixelAddress> byte_writes = ByteWritesOf(DistinctBroodLines(genes));
     BroodDrawer drawer(genes);
-    const std::function<void()> brood = [&drawer] { drawer.Draw(); };
+    const std::function<void()> brood = [&drawer] { benchmark::DoNotOptimize(drawer.Draw()); };
+    const std::function<void()> reference = [&drawer] {
+      benchmark::DoNotOptimize(drawer.DrawBy(DrawReferenceBrood));
+    };
     const std::string name = set.name;
     PrintRow("Brood " + name + " ÷ distinct-pixel floor",
              InterleavedRatio(brood, FloorOf(distinct_pixels)), Target{6},
@@ -89,8 +66,8 @@ void PrintBroodRatios() {
     PrintRow("Brood " + name + " ÷ byte-merged floor",
              InterleavedRatio(brood, FloorOf(byte_writes)), std::nullopt,
              std::to_string(byte_writes.size()) + " byte writes of its distinct lines");
-    PrintRow("Brood " + name + " ÷ the brood as drawn before",
-             InterleavedRatio(brood, [&drawer] { drawer.DrawReference(); }), Target{0.25});
+    PrintRow("Brood " + name + " ÷ the brood as drawn before", InterleavedRatio(brood, reference),
+             Target{0.25});
   }
 }
 

@@ -2,40 +2,29 @@
 
 #include <chrono>
 
+#include "bench/bench_platform.hpp"
+#include "bench/brood_drawer.hpp"
 #include "bench/gene_sets.hpp"
 #include "breeding/fill_brood.hpp"
 #include "breeding/mutate.hpp"
 #include "console/console.hpp"
-#include "drawing/draw_brood.hpp"
-#include "platform/null_platform.hpp"
 
 namespace twig::bench {
 namespace {
 
 constexpr Integer kBroodSize{16};
 
-class HeaviestBrood {
- public:
-  explicit HeaviestBrood(bool mutants) {
-    if (mutants) {
-      // The platform's clock stands at midnight, so the mutants are always the same.
-      FillBrood(genes_);
-      Mutate(console_, genes_, kBroodSize);
-    }
-    console_.EnterGraphicsMode();
+GeneTable HeaviestBroodGenes(bool mutants) {
+  GeneTable genes = BroodOf(kHeaviestBroods[1].genes);
+  if (mutants) {
+    // The platform's clock stands still, so the mutants are always the same.
+    BenchPlatform platform;
+    Console console(platform);
+    FillBrood(genes);
+    Mutate(console, genes, kBroodSize);
   }
-
-  const Screen& Draw() {
-    DrawBrood(console_, table_, genes_, kBroodSize);
-    return console_.GetScreen();
-  }
-
- private:
-  GeneTable genes_ = BroodOf(kHeaviestBroods[1].genes);
-  NullPlatform platform_;
-  Console console_{platform_};
-  BranchTable table_;
-};
+  return genes;
+}
 
 }  // namespace
 }  // namespace twig::bench
@@ -44,7 +33,7 @@ extern "C" double HeaviestBroodSeconds(int mutants, int broods) {
   // A processor that was idle runs slowly for some milliseconds once work arrives, which a fresh
   // process or a woken worker would otherwise pay inside the timing.
   constexpr std::chrono::milliseconds kWarmUp{100};
-  twig::bench::HeaviestBrood brood(mutants != 0);
+  twig::bench::BroodDrawer brood(twig::bench::HeaviestBroodGenes(mutants != 0));
   const auto warming = std::chrono::steady_clock::now();
   while (std::chrono::steady_clock::now() - warming < kWarmUp) {
     brood.Draw();
@@ -58,7 +47,7 @@ extern "C" double HeaviestBroodSeconds(int mutants, int broods) {
 }
 
 extern "C" std::uint32_t HeaviestBroodPicture(int mutants) {
-  twig::bench::HeaviestBrood brood(mutants != 0);
+  twig::bench::BroodDrawer brood(twig::bench::HeaviestBroodGenes(mutants != 0));
   const twig::Screen& screen = brood.Draw();
   std::uint64_t digest = 0xcbf29ce484222325U;
   for (int y = 0; y < twig::Screen::kHeight; ++y) {

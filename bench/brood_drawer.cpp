@@ -1,0 +1,24 @@
+#include "bench/brood_drawer.hpp"
+
+#include "drawing/draw_brood.hpp"
+
+namespace twig::bench {
+
+namespace {
+
+constexpr Integer kBroodSize{16};
+
+}  // namespace
+
+BroodDrawer::BroodDrawer(const GeneTable& genes) : genes_(genes), console_(platform_) {
+  console_.EnterGraphicsMode();
+}
+
+const Screen& BroodDrawer::Draw() { return DrawBy(DrawBrood); }
+
+const Screen& BroodDrawer::DrawBy(Drawing drawing) {
+  drawing(console_, table_, genes_, kBroodSize);
+  return console_.GetScreen();
+}
+
+}  // namespace twig::bench
