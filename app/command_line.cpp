@@ -68,6 +68,16 @@ void DeclareInput(CLI::App& app, CommandLine& line) {
       ->excludes(keys);
 }
 
+void DeclareKeeping(CLI::App& app, CommandLine& line) {
+  CLI::Option* keep = AddFlag(app, "--keep", line.keep,
+                              "keep this session with the window's kept sessions even when it runs "
+                              "headless");
+  AddFlag(app, "--no-keep", line.no_keep,
+          "keep nothing of this session (a window session is otherwise kept, as it is typed, in "
+          "$XDG_STATE_HOME/twiglings/sessions)")
+      ->excludes(keep);
+}
+
 void DeclareOutput(CLI::App& app, CommandLine& line) {
   AddValue(app, "--record", "FILE",
            "write every key of the session and every reading of the clock into FILE, in the key "
@@ -118,6 +128,7 @@ std::unique_ptr<CLI::App> DeclareProgram(CommandLine& line) {
   DeclareInput(*app, line);
   DeclareResume(*app, line);
   DeclareOutput(*app, line);
+  DeclareKeeping(*app, line);
   DeclareWindow(*app, line);
   app->footer(std::string(kKeyNotation) + "\n\n" + kExitStatus);
   return app;

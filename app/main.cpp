@@ -10,7 +10,6 @@
 
 #include "app/command_line.hpp"
 #include "app/exit_status.hpp"
-#include "app/generation_title.hpp"
 #include "app/history_command.hpp"
 #include "app/lineage_file.hpp"
 #include "app/load_script.hpp"
@@ -78,11 +77,10 @@ int Run(const twig::CommandLine& line) {
       twig::WritePng(path, twig::RenderScreen(screen), png);
     };
   }
-  std::optional<twig::GenerationTitle> title;
-  if (twig::WindowPlatform* window = platform.Window()) {
-    title.emplace([window](int generation) { window->ShowGeneration(generation); },
-                  outputs.lineage);
-    outputs.lineage = &*title;
+  if (twig::BackAndForward* navigation = platform.Navigation()) {
+    twig::WindowPlatform* window = platform.Window();
+    return navigation->Run(platform.Get(), outputs,
+                           [window](int generation) { window->ShowGeneration(generation); });
   }
   return twig::RunSession(platform.Get(), outputs);
 }

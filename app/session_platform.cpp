@@ -1,7 +1,9 @@
 #include "app/session_platform.hpp"
 
+#include <cstdio>
 #include <stdexcept>
 
+#include "app/kept_sessions.hpp"
 #include "app/window_module.hpp"
 #include "platform/headless/headless_platform.hpp"
 
@@ -14,6 +16,9 @@ std::unique_ptr<WindowPlatform> OpenWindow(const CommandLine& line) {
                                line.aspect_corrected ? AspectCorrected() : PngOptions{},
                                line.integer_scaling ? Scaling::Integer : Scaling::Sharp});
 }
+
+// A window session is kept unless asked not to be; a headless one only when asked.
+bool Kept(const CommandLine& line) { return line.headless ? line.keep : !line.no_keep; }
 
 }  // namespace
 
@@ -31,8 +36,18 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
   if (line.trace_dir) {
     trace.emplace(*line.trace_dir);
   }
-  if (line.record) {
+  const bool navigating = window_ != nullptr;
+  if (Kept(line) || navigating) {
+    line_.emplace(resumed.value_or(RecordedSession{}));
+  }
+  if (line.record && navigating) {
+    mirrored_record_.emplace(*line.record);
+    line_->AddSink(*mirrored_record_);
+  } else if (line.record) {
     record_file_.emplace(*line.record, OutputFile::Start::Empty, "record file");
+  }
+  if (Kept(line)) {
+    KeepInFolder();
   }
   if (script.stream) {
     key_stream_.emplace(std::move(*script.stream));
@@ -47,16 +62,37 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
   if (key_stream_ || !script.session.clock_settings.empty()) {
     Wrap(replaying_, std::move(script.session.clock_settings));
   }
-  if (resumed) {
-    Wrap(resuming_, std::move(*resumed));
-  }
-  Wrap(stopping_);
-  if (record_file_) {
-    Wrap(recording_, [this](std::string_view piece) { record_file_->Write(piece); });
+  if (navigating) {
+    Wrap(navigation_keys_, [this](const Key& key) { return back_and_forward_->Handle(key); });
   }
   if (trace) {
     Wrap(tracing_, std::move(*trace));
   }
+  if (resumed || navigating) {
+    Wrap(resuming_, std::move(resumed).value_or(RecordedSession{}));
+  }
+  Wrap(stopping_);
+  if (line_) {
+    Wrap(keeping_, *line_);
+  }
+  if (navigating) {
+    back_and_forward_.emplace(*line_, *resuming_, *window_);
+  }
+  if (record_file_) {
+    Wrap(recording_, [this](std::string_view piece) { record_file_->Write(piece); });
+  }
+}
+
+void SessionPlatform::KeepInFolder() {
+  const std::optional<std::filesystem::path> folder = KeptSessionsFolder();
+  if (!folder) {
+    std::fprintf(stderr, "twiglings: this session is not kept: neither XDG_STATE_HOME nor HOME "
+                         "names a folder\n");
+    return;
+  }
+  TidyKeptSessions(*folder);
+  kept_files_.emplace(*folder);
+  line_->AddSink(*kept_files_);
 }
 
 }  // namespace twig

@@ -74,4 +74,18 @@ RecordedSession ParseRecordedSession(std::string_view utf8) {
   return RecordedSessionParser(utf8).Parse();
 }
 
+std::string FormatRecordedSession(const RecordedSession& session) {
+  std::string text;
+  auto setting = session.clock_settings.begin();
+  for (std::size_t key = 0; key <= session.keys.size(); ++key) {
+    for (; setting != session.clock_settings.end() && setting->keys_before <= key; ++setting) {
+      text += ClockDirective(setting->time);
+    }
+    if (key < session.keys.size()) {
+      text += FormatKeyScript({session.keys[key]});
+    }
+  }
+  return text;
+}
+
 }  // namespace twig

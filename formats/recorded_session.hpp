@@ -32,4 +32,8 @@ std::string ClockDirective(const TimeOfDay& time);
 // counted in characters from the start of the whole text.
 RecordedSession ParseRecordedSession(std::string_view utf8);
 
+// The text a recording of that session writes: each key as it would be recorded alone, each
+// directive before the key that followed its reading.
+std::string FormatRecordedSession(const RecordedSession& session);
+
 }  // namespace twig

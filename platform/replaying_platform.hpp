@@ -19,6 +19,16 @@ class ReplayingPlatform final : public PlatformDecorator {
   ReplayingPlatform(Platform& inner, std::vector<ClockSetting> settings)
       : PlatformDecorator(inner), settings_(std::move(settings)) {}
 
+  bool HoldsSettings() const { return !settings_.empty(); }
+
+  // Starts again from the first key, with these settings.
+  void Restart(std::vector<ClockSetting> settings) {
+    settings_ = std::move(settings);
+    next_setting_ = 0;
+    keys_taken_ = 0;
+    current_.reset();
+  }
+
   // A setting read later, from keys that arrive as the session runs; it lies after all the others.
   void AddSetting(const ClockSetting& setting) { settings_.push_back(setting); }
 

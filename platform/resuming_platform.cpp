@@ -2,6 +2,13 @@
 
 namespace twig {
 
+void ResumingPlatform::ReplayAnew(RecordedSession prefix) {
+  source_.Restart(std::move(prefix.keys));
+  prefix_.Restart(std::move(prefix.clock_settings));
+  handed_over_ = false;
+  quiet_ = true;
+}
+
 Key ResumingPlatform::WaitForKey(const Screen& screen) {
   if (source_.Exhausted()) {
     handed_over_ = true;
@@ -34,6 +41,18 @@ void ResumingPlatform::Pause(std::chrono::milliseconds duration) {
 
 std::optional<Key> ResumingPlatform::Attend(const Screen& screen) {
   return Replaying() ? std::nullopt : PlatformDecorator::Attend(screen);
+}
+
+void ResumingPlatform::Snapshot(const Screen& screen) {
+  if (!quiet_ || source_.Exhausted()) {
+    PlatformDecorator::Snapshot(screen);
+  }
+}
+
+void ResumingPlatform::PrinterWrite(std::uint8_t byte) {
+  if (!quiet_ || !Replaying()) {
+    PlatformDecorator::PrinterWrite(byte);
+  }
 }
 
 }  // namespace twig

@@ -21,7 +21,15 @@ class ResumingPlatform final : public PlatformDecorator {
   ResumingPlatform(Platform& then, RecordedSession prefix)
       : PlatformDecorator(then),
         source_(then, std::move(prefix.keys)),
-        prefix_(source_, std::move(prefix.clock_settings)) {}
+        prefix_(source_, std::move(prefix.clock_settings)) {
+    // With nothing to replay, the platform it wraps has the session from the start.
+    handed_over_ = source_.Exhausted() && !prefix_.HoldsSettings();
+  }
+
+  // Replays another start for the next run, as Back and Forward do. Its printer copy is left out,
+  // and so are its snapshots but for that of the moment replayed to: the trace and the printer
+  // have the earlier ones already.
+  void ReplayAnew(RecordedSession prefix);
 
   Key WaitForKey(const Screen& screen) override;
   void DiscardTypeAhead() override;
@@ -29,6 +37,8 @@ class ResumingPlatform final : public PlatformDecorator {
   void SoundBell() override;
   void Pause(std::chrono::milliseconds duration) override;
   std::optional<Key> Attend(const Screen& screen) override;
+  void Snapshot(const Screen& screen) override;
+  void PrinterWrite(std::uint8_t byte) override;
 
  private:
   // The recorded keys; before the record's first clock reading, the wrapped platform's clock
@@ -36,6 +46,10 @@ class ResumingPlatform final : public PlatformDecorator {
   class RecordedKeys final : public NullPlatform {
    public:
     RecordedKeys(Platform& then, std::vector<Key> keys) : then_(then), keys_(std::move(keys)) {}
+    void Restart(std::vector<Key> keys) {
+      keys_ = std::move(keys);
+      next_ = 0;
+    }
     Key WaitForKey(const Screen& /*screen*/) override { return keys_[next_++]; }
     TimeOfDay ReadClock() override { return then_.ReadClock(); }
     bool Exhausted() const { return next_ == keys_.size(); }
@@ -53,6 +67,7 @@ class ResumingPlatform final : public PlatformDecorator {
   RecordedKeys source_;
   ReplayingPlatform prefix_;
   bool handed_over_ = false;
+  bool quiet_ = false;
 };
 
 }  // namespace twig

@@ -602,12 +602,13 @@ def without_display(environ):
 @contextlib.contextmanager
 def display_and_folder(plain, prefix):
     """An Xvfb display and a fresh folder, given as the environment that opens windows on that
-    display and keeps their settings in the folder, and the folder."""
+    display and keeps their settings and sessions in the folder, and the folder."""
     server, display = start_xvfb()
     try:
         with tempfile.TemporaryDirectory(prefix=prefix) as folder:
             yield {**plain, "DISPLAY": display,
-                   "XDG_CONFIG_HOME": os.path.join(folder, "config")}, folder
+                   "XDG_CONFIG_HOME": os.path.join(folder, "config"),
+                   "XDG_STATE_HOME": os.path.join(folder, "state")}, folder
     finally:
         server.terminate()
         server.wait()

@@ -1,0 +1,87 @@
+#include "app/kept_line.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/choice_points.hpp"
+#include "formats/key_script.hpp"
+
+namespace twig {
+
+KeptLine::KeptLine(RecordedSession line)
+    : line_(std::move(line)), written_(line_.keys.empty() && line_.clock_settings.empty()) {}
+
+KeptLine::Next KeptLine::Expected() const {
+  if (clock_readings_ < line_.clock_settings.size() &&
+      line_.clock_settings[clock_readings_].keys_before <= keys_) {
+    return Next::Clock;
+  }
+  return keys_ < line_.keys.size() ? Next::Key : Next::Nothing;
+}
+
+void KeptLine::KeyTaken(const Key& key) {
+  const Next next = Expected();
+  if (next == Next::Key && line_.keys[keys_] == key) {
+    ++keys_;
+    return;
+  }
+  BranchHere(next);
+  line_.keys.push_back(key);
+  keys_ = line_.keys.size();
+  Append(FormatKeyScript({key}));
+}
+
+void KeptLine::ClockRead(const TimeOfDay& time) {
+  const Next next = Expected();
+  if (next == Next::Clock && line_.clock_settings[clock_readings_].time == time) {
+    ++clock_readings_;
+    return;
+  }
+  BranchHere(next);
+  line_.clock_settings.push_back({keys_, time});
+  clock_readings_ = line_.clock_settings.size();
+  Append(ClockDirective(time));
+}
+
+void KeptLine::BroodDrawn(const GeneTable& /*genes*/, Integer /*n*/) {
+  ++generation_;
+  if (static_cast<std::size_t>(generation_) > broods_.size()) {
+    broods_.push_back(keys_);
+  }
+}
+
+void KeptLine::Rewind() {
+  keys_ = 0;
+  clock_readings_ = 0;
+  generation_ = 0;
+}
+
+RecordedSession KeptLine::UpToBrood(int generation) const {
+  return SessionPrefix(line_, broods_.at(static_cast<std::size_t>(generation) - 1));
+}
+
+void KeptLine::BranchHere(Next differing) {
+  if (differing == Next::Nothing && written_) {
+    return;
+  }
+  written_ = true;
+  line_.keys.resize(keys_);
+  line_.clock_settings.resize(clock_readings_);
+  // A brood drawn at this moment stays when a key differs, since it came before the key; a
+  // reading of the clock that differs comes before its brood.
+  std::erase_if(broods_, [this, differing](std::size_t keys) {
+    return differing == Next::Clock ? keys >= keys_ : keys > keys_;
+  });
+  const std::string past = FormatRecordedSession(line_);
+  for (LineSink* sink : sinks_) {
+    sink->Branch(past);
+  }
+}
+
+void KeptLine::Append(std::string_view piece) {
+  for (LineSink* sink : sinks_) {
+    sink->Append(piece);
+  }
+}
+
+}  // namespace twig
