@@ -34,6 +34,12 @@ class BothListeners final : public ParentChoiceListener {
       second_->BroodDrawn(genes, n);
     }
   }
+  void ParentAsked() override {
+    first_.ParentAsked();
+    if (second_ != nullptr) {
+      second_->ParentAsked();
+    }
+  }
   void ParentChosen(Integer individual, const GeneTable& genes) override {
     first_.ParentChosen(individual, genes);
     if (second_ != nullptr) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/choice_points.hpp"
+#include "app/session_history.hpp"
 #include "formats/key_script.hpp"
 
 namespace twig {
