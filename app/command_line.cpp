@@ -35,13 +35,17 @@ int ParseGeneration(std::string_view text) {
 }
 
 void DeclareResume(CLI::App& app, CommandLine& line) {
-  AddValue(app, "--resume", "FILE",
-           "replay the session recorded in FILE, showing nothing, up to where the generation of "
-           "--at-generation asks for its parent; then the keys are yours (with --record, the new "
-           "record starts with the replayed part)",
-           [&line](const std::string& value) { line.resume = value; });
+  CLI::Option* resume = AddValue(
+      app, "--resume", "FILE",
+      "replay the session recorded in FILE, showing nothing, up to where the generation of "
+      "--at-generation asks for its parent; then the keys are yours (with --record, the new "
+      "record starts with the replayed part)",
+      [&line](const std::string& value) { line.resume = value; });
   AddValue(app, "--at-generation", "N", "the generation of --resume to go back to, from 1",
            [&line](const std::string& value) { line.at_generation = ParseGeneration(value); });
+  AddFlag(app, "--continue", line.continue_latest,
+          "go on with the latest kept session, at its last brood, as --resume would")
+      ->excludes(resume);
 }
 
 // "HH:MM:SS.CC", each field two digits and in range.

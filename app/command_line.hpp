@@ -38,8 +38,9 @@ struct CommandLine {
   std::optional<std::filesystem::path> lineage;  // --lineage FILE.csv: the chosen parents
   std::optional<std::filesystem::path> resume;   // --resume FILE: a record to go back into
   int at_generation = 0;                         // --at-generation N: where in it, from 1
-  bool keep = false;     // --keep: keep a headless session as the window keeps its own
-  bool no_keep = false;  // --no-keep: keep no window session
+  bool keep = false;             // --keep: keep a headless session as the window keeps its own
+  bool no_keep = false;          // --no-keep: keep no window session
+  bool continue_latest = false;  // --continue: the latest kept session, at its last brood
 };
 
 // The program's own options, declared once: the parser, --help, the manual page and the usage page

@@ -30,7 +30,8 @@ std::optional<RecordedSession> ReadKeptSession(const std::filesystem::path& path
 
 // Keeps the folder from growing for ever, losing no work that is wanted: the latest 200 and every
 // one written in the last 30 days stay, and so does one that cannot be read. Removes the rest.
-void TidyKeptSessions(const std::filesystem::path& folder,
-                      std::filesystem::file_time_type now = std::filesystem::file_time_type::clock::now());
+void TidyKeptSessions(
+    const std::filesystem::path& folder,
+    std::filesystem::file_time_type now = std::filesystem::file_time_type::clock::now());
 
 }  // namespace twig

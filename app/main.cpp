@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/continue_session.hpp"
 #include "app/exit_status.hpp"
 #include "app/history_command.hpp"
 #include "app/lineage_file.hpp"
@@ -62,6 +63,8 @@ int Run(const twig::CommandLine& line) {
   std::optional<twig::RecordedSession> resumed;
   if (line.resume) {
     resumed = twig::ResumePrefix(*line.resume, line.at_generation);
+  } else if (line.continue_latest) {
+    resumed = twig::ContinueLatestKeptSession();
   }
   CheckOutputs(line, line.headless && !line.keys && !line.keys_file);
   twig::SessionPlatform platform(line, std::move(script), std::move(resumed));

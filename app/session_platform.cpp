@@ -86,8 +86,9 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
 void SessionPlatform::KeepInFolder() {
   const std::optional<std::filesystem::path> folder = KeptSessionsFolder();
   if (!folder) {
-    std::fprintf(stderr, "twiglings: this session is not kept: neither XDG_STATE_HOME nor HOME "
-                         "names a folder\n");
+    std::fprintf(stderr,
+                 "twiglings: this session is not kept: neither XDG_STATE_HOME nor HOME "
+                 "names a folder\n");
     return;
   }
   TidyKeptSessions(*folder);

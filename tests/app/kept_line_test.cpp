@@ -100,8 +100,8 @@ TEST(KeptLineTest, AClockReadingThatDiffersBranchesBeforeItsBrood) {
   line.BroodDrawn({}, 1);
   Type(line, "1");
   line.ClockRead(kNine);
-  EXPECT_EQ(sink.log, (std::vector<std::string>{"branch:a{Clock=09:00:00.00}1",
-                                                "+{Clock=09:00:00.00}"}));
+  EXPECT_EQ(sink.log,
+            (std::vector<std::string>{"branch:a{Clock=09:00:00.00}1", "+{Clock=09:00:00.00}"}));
   EXPECT_EQ(line.Generations(), 1);
 }
 

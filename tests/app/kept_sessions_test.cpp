@@ -66,9 +66,9 @@ TEST(KeptSessionsTest, NamesAreTheLocalStartWithANumberWhereTheSecondIsTaken) {
 
 TEST(KeptSessionsTest, TheLatestComeFirstAndOtherFilesAreLeftOut) {
   ScratchFolder folder;
-  for (const char* name : {"20261231-090507.keys", "20261231-090507-2.keys",
-                           "20261231-090507-10.keys", "20250101-000000.keys", "notes.txt",
-                           "20261231-0905.keys", "20261231-090507-1.keys"}) {
+  for (const char* name :
+       {"20261231-090507.keys", "20261231-090507-2.keys", "20261231-090507-10.keys",
+        "20250101-000000.keys", "notes.txt", "20261231-0905.keys", "20261231-090507-1.keys"}) {
     WriteFile(folder / name, "");
   }
   EXPECT_EQ(Names(KeptSessionsLatestFirst(folder.Path())),
