@@ -17,6 +17,7 @@ using testing::WriteFile;
 
 std::vector<std::string> Names(const std::vector<fs::path>& paths) {
   std::vector<std::string> names;
+  names.reserve(paths.size());
   for (const fs::path& path : paths) {
     names.push_back(path.filename().string());
   }

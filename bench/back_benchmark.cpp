@@ -1,0 +1,78 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "app/back_and_forward.hpp"
+#include "app/kept_line.hpp"
+#include "formats/key_script.hpp"
+#include "platform/headless/headless_platform.hpp"
+#include "platform/keeping_platform.hpp"
+#include "platform/navigation_keys.hpp"
+#include "platform/resuming_platform.hpp"
+#include "platform/scripted_keys.hpp"
+
+namespace twig::bench {
+
+namespace {
+
+constexpr int kGenerations = 1000;
+constexpr Key kBack{KeyCode::Function, 2};
+
+// Notes the moment Back is pressed and the moment the program next waits for a key, which comes
+// once the replay has reached the generation before.
+class BackTimer final : public PlatformDecorator {
+ public:
+  using PlatformDecorator::PlatformDecorator;
+
+  Key WaitForKey(const Screen& screen) override {
+    if (pressed_ && !arrived_) {
+      arrived_ = std::chrono::steady_clock::now();
+    }
+    const Key key = PlatformDecorator::WaitForKey(screen);
+    if (key == kBack) {
+      pressed_ = std::chrono::steady_clock::now();
+    }
+    return key;
+  }
+
+  double Seconds() const { return std::chrono::duration<double>(*arrived_ - *pressed_).count(); }
+
+ private:
+  std::optional<std::chrono::steady_clock::time_point> pressed_;
+  std::optional<std::chrono::steady_clock::time_point> arrived_;
+};
+
+std::vector<Key> SessionWithBackAtTheEnd() {
+  std::string keys = "n\n\n\n\n";  // the default genes, up to the first brood
+  for (int generation = 1; generation < kGenerations; ++generation) {
+    keys += "n\n1\n";
+  }
+  return ParseKeyScript(keys + "{F2}");
+}
+
+// Back at generation 1,000 of a session bred from the default genes: the replay of the kept
+// line, showing nothing, up to the first question of generation 999, as the window does it.
+void BackFromGeneration1000(benchmark::State& state) {
+  const std::vector<Key> keys = SessionWithBackAtTheEnd();
+  for (auto _ : state) {
+    HeadlessPlatform headless;
+    ScriptedKeys scripted(headless, keys);
+    BackTimer timer(scripted);
+    std::optional<BackAndForward> back_and_forward;
+    NavigationKeys navigation(timer, [&](const Key& key) { return back_and_forward->Handle(key); });
+    ResumingPlatform replay(navigation, {});
+    KeptLine line;
+    KeepingPlatform keeping(replay, line);
+    back_and_forward.emplace(line, replay, headless);
+    back_and_forward->Run(keeping, {}, [](int /*generation*/) {});
+    state.SetIterationTime(timer.Seconds());
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BackFromGeneration1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace twig::bench
