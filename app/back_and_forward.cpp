@@ -3,13 +3,11 @@
 #include <exception>
 
 #include "app/generation_title.hpp"
+#include "platform/navigation_keys.hpp"
 
 namespace twig {
 
 namespace {
-
-constexpr Key kBack{KeyCode::Function, 2};
-constexpr Key kForward{KeyCode::Function, 3};
 
 // Ends a run so that the next one replays the line up to a brood.
 class ReplayRequested final : public std::exception {
@@ -55,11 +53,11 @@ class BothListeners final : public ParentChoiceListener {
 }  // namespace
 
 bool BackAndForward::Handle(const Key& key) {
-  if (key == kBack) {
+  if (key == kBackKey) {
     GoTo(line_.Generation() - 1);
     return true;
   }
-  if (key == kForward) {
+  if (key == kForwardKey) {
     GoTo(line_.Generation() + 1);
     return true;
   }

@@ -18,6 +18,9 @@ class BackAndForward {
   BackAndForward(KeptLine& line, ResumingPlatform& replay, Platform& bell)
       : line_(line), replay_(replay), bell_(bell) {}
 
+  // Whether a brood of the line lies ahead of the present one.
+  bool HasAhead() const { return line_.Generation() < line_.Generations(); }
+
   // For NavigationKeys: whether the key was Back or Forward. Either may end the run to replay.
   bool Handle(const Key& key);
 

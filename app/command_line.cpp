@@ -34,6 +34,17 @@ int ParseGeneration(std::string_view text) {
   return generation;
 }
 
+std::chrono::milliseconds ParsePace(std::string_view text) {
+  double seconds = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (error != std::errc{} || stop != text.data() + text.size() || !(seconds > 0) ||
+      seconds > 3600) {
+    throw UsageError("invalid pace " + QuotedInput(text) +
+                     ": expected seconds, more than 0 and at most 3600");
+  }
+  return std::chrono::milliseconds(static_cast<long long>(seconds * 1000 + 0.5));
+}
+
 void DeclareResume(CLI::App& app, CommandLine& line) {
   CLI::Option* resume = AddValue(
       app, "--resume", "FILE",
@@ -43,9 +54,18 @@ void DeclareResume(CLI::App& app, CommandLine& line) {
       [&line](const std::string& value) { line.resume = value; });
   AddValue(app, "--at-generation", "N", "the generation of --resume to go back to, from 1",
            [&line](const std::string& value) { line.at_generation = ParseGeneration(value); });
-  AddFlag(app, "--continue", line.continue_latest,
-          "go on with the latest kept session, at its last brood, as --resume would")
-      ->excludes(resume);
+  CLI::Option* continuing =
+      AddFlag(app, "--continue", line.continue_latest,
+              "go on with the latest kept session, at its last brood, as --resume would");
+  continuing->excludes(resume);
+  AddValue(app, "--watch", "SESSION.keys",
+           "replay the recorded session in the window brood by brood, at --pace: Space pauses, "
+           "F2 and F3 step; at its end the keys are yours, as with --resume",
+           [&line](const std::string& value) { line.watch = value; })
+      ->excludes(resume)
+      ->excludes(continuing);
+  AddValue(app, "--pace", "SECONDS", "how long --watch shows each brood (default 2)",
+           [&line](const std::string& value) { line.pace = ParsePace(value); });
 }
 
 // "HH:MM:SS.CC", each field two digits and in range.
@@ -143,6 +163,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   ParseArguments(*DeclareProgram(line), arguments, "");
   if (line.resume.has_value() != (line.at_generation != 0)) {
     throw UsageError("--resume and --at-generation go together");
+  }
+  if (line.pace && !line.watch) {
+    throw UsageError("--pace goes with --watch");
+  }
+  if (line.watch && line.headless) {
+    throw UsageError("--watch shows a session in the window; replay it headless with --keys-file");
   }
   return line;
 }

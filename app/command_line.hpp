@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -41,6 +42,8 @@ struct CommandLine {
   bool keep = false;             // --keep: keep a headless session as the window keeps its own
   bool no_keep = false;          // --no-keep: keep no window session
   bool continue_latest = false;  // --continue: the latest kept session, at its last brood
+  std::optional<std::filesystem::path> watch;     // --watch SESSION.keys: replayed brood by brood
+  std::optional<std::chrono::milliseconds> pace;  // --pace SECONDS: how long each brood stays
 };
 
 // The program's own options, declared once: the parser, --help, the manual page and the usage page

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/headless_replay.hpp"
 #include "app/session_history.hpp"
+#include "breeding/main_module.hpp"
+#include "console/console.hpp"
 #include "formats/key_script.hpp"
 
 namespace twig {
@@ -82,6 +85,20 @@ void KeptLine::Append(std::string_view piece) {
   for (LineSink* sink : sinks_) {
     sink->Append(piece);
   }
+}
+
+void LearnBroods(KeptLine& line, RecordedSession session) {
+  HeadlessReplay replay(std::move(session));
+  KeepingPlatform keeping(replay.Get(), line);
+  Console console(keeping);
+  try {
+    RunMainModule(console, &line);
+  } catch (const RuntimeFailure& /*failure*/) {
+    // No brood follows a failure.
+  } catch (const SessionEnd& /*end*/) {
+    // The line ends here.
+  }
+  line.Rewind();
 }
 
 }  // namespace twig

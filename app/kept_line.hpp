@@ -69,4 +69,8 @@ class KeptLine final : public SessionKeeper, public ParentChoiceListener {
   int generation_ = 0;
 };
 
+// Replays the line headless to its end, so that it knows all its broods and Forward can go to any.
+// `session` is the line it was made with.
+void LearnBroods(KeptLine& line, RecordedSession session);
+
 }  // namespace twig

@@ -40,6 +40,9 @@ void CheckOutputs(const twig::CommandLine& line, bool keys_from_standard_input) 
     // Recording over the record resumed would lose the generations that came after the branch.
     inputs.push_back({*line.resume, "resumed record"});
   }
+  if (line.watch) {
+    inputs.push_back({*line.watch, "watched session"});
+  }
   std::vector<twig::RoleOfFile> outputs;
   for (const auto& [path, role] :
        {std::pair{line.record, "record file"}, std::pair{line.lineage, "lineage file"},
@@ -66,8 +69,12 @@ int Run(const twig::CommandLine& line) {
   } else if (line.continue_latest) {
     resumed = twig::ContinueLatestKeptSession();
   }
+  std::optional<twig::RecordedSession> watched;
+  if (line.watch) {
+    watched = twig::LoadRecording(*line.watch);
+  }
   CheckOutputs(line, line.headless && !line.keys && !line.keys_file);
-  twig::SessionPlatform platform(line, std::move(script), std::move(resumed));
+  twig::SessionPlatform platform(line, std::move(script), std::move(resumed), std::move(watched));
   std::optional<twig::LineageFile> lineage;
   if (line.lineage) {
     lineage.emplace(*line.lineage);

@@ -17,13 +17,16 @@ std::unique_ptr<WindowPlatform> OpenWindow(const CommandLine& line) {
                                line.integer_scaling ? Scaling::Integer : Scaling::Sharp});
 }
 
+constexpr std::chrono::milliseconds kDefaultPace{2000};
+
 // A window session is kept unless asked not to be; a headless one only when asked.
 bool Kept(const CommandLine& line) { return line.headless ? line.keep : !line.no_keep; }
 
 }  // namespace
 
 SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
-                                 std::optional<RecordedSession> resumed) {
+                                 std::optional<RecordedSession> resumed,
+                                 std::optional<RecordedSession> watched) {
   if (line.headless) {
     base_ = std::make_unique<HeadlessPlatform>();
   } else {
@@ -37,7 +40,14 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
     trace.emplace(*line.trace_dir);
   }
   const bool navigating = window_ != nullptr;
-  if (Kept(line) || navigating) {
+  if (watched) {
+    line_.emplace(*watched);
+    LearnBroods(*line_, *watched);
+    resumed = line_->Generations() > 0 ? line_->UpToBrood(1) : std::move(*watched);
+    watch_pacing_.emplace(*window_, line.pace.value_or(kDefaultPace),
+                          [this] { return back_and_forward_->HasAhead(); });
+    top_ = &*watch_pacing_;
+  } else if (Kept(line) || navigating) {
     line_.emplace(resumed.value_or(RecordedSession{}));
   }
   if (line.record && navigating) {

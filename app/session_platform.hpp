@@ -23,6 +23,7 @@
 #include "platform/stopping_on_signal.hpp"
 #include "platform/streamed_keys.hpp"
 #include "platform/tracing.hpp"
+#include "platform/watch_pacing.hpp"
 
 namespace twig {
 
@@ -38,8 +39,10 @@ class SessionPlatform {
  public:
   // Throws UsageError for a record file or trace folder that cannot be used, and
   // std::runtime_error when the window cannot open.
-  // `resumed`: what --resume replays, read before anything was opened.
-  SessionPlatform(const CommandLine& line, Script script, std::optional<RecordedSession> resumed);
+  // `resumed`: what --resume or --continue replays, and `watched` the session of --watch, both
+  // read before anything was opened.
+  SessionPlatform(const CommandLine& line, Script script, std::optional<RecordedSession> resumed,
+                  std::optional<RecordedSession> watched);
 
   Platform& Get() { return *top_; }
   // The window at the bottom of the stack, if the session runs in one.
@@ -60,6 +63,7 @@ class SessionPlatform {
   std::optional<OutputFile> record_file_;
   std::optional<InputFile> key_stream_;
   WindowPlatform* window_ = nullptr;
+  std::optional<WatchPacing> watch_pacing_;
   std::optional<ScriptedKeys> scripted_keys_;
   std::optional<StreamedKeys> streamed_keys_;
   std::optional<FixedClock> fixed_clock_;

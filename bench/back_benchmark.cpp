@@ -18,7 +18,6 @@ namespace twig::bench {
 namespace {
 
 constexpr int kGenerations = 1000;
-constexpr Key kBack{KeyCode::Function, 2};
 
 // Notes the moment Back is pressed and the moment the program next waits for a key, which comes
 // once the replay has reached the generation before.
@@ -31,7 +30,7 @@ class BackTimer final : public PlatformDecorator {
       arrived_ = std::chrono::steady_clock::now();
     }
     const Key key = PlatformDecorator::WaitForKey(screen);
-    if (key == kBack) {
+    if (key == kBackKey) {
       pressed_ = std::chrono::steady_clock::now();
     }
     return key;

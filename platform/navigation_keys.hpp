@@ -7,6 +7,11 @@
 
 namespace twig {
 
+// The keys that move through kept sessions in the window.
+inline constexpr Key kBackKey{KeyCode::Function, 2};
+inline constexpr Key kForwardKey{KeyCode::Function, 3};
+inline constexpr Key kKeptSessionsKey{KeyCode::Function, 4};
+
 // Hands the keys that move through a kept session (Back, Forward, the list of kept sessions) to
 // the session before the program sees them, so that a recording never holds them. The session
 // answers whether it took the key; it may also end the run to replay another moment.

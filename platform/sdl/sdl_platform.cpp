@@ -44,6 +44,16 @@ SdlPlatform::~SdlPlatform() {
 }
 
 Key SdlPlatform::WaitForKey(const Screen& screen) {
+  return *WaitForKeyBefore(screen, std::nullopt);
+}
+
+std::optional<Key> SdlPlatform::WaitForKeyWithin(const Screen& screen,
+                                                 std::chrono::milliseconds most) {
+  return WaitForKeyBefore(screen, SDL_GetTicks64() + static_cast<Uint64>(most.count()));
+}
+
+std::optional<Key> SdlPlatform::WaitForKeyBefore(const Screen& screen,
+                                                 std::optional<Uint64> deadline) {
   shown_ = &screen;
   StopFrameTimer();
   PumpEvents();
@@ -54,11 +64,11 @@ Key SdlPlatform::WaitForKey(const Screen& screen) {
     }
   } else {
     Present();
-    key = SleepUntilKey();
+    key = SleepUntilKey(deadline);
   }
   RequestAttention(!break_keys_.empty());
   StartFrameTimer();
-  return *key;
+  return key;
 }
 
 void SdlPlatform::DiscardTypeAhead() {
@@ -293,13 +303,16 @@ std::optional<Key> SdlPlatform::NextKey() {
   return std::nullopt;
 }
 
-Key SdlPlatform::SleepUntilKey() {
+std::optional<Key> SdlPlatform::SleepUntilKey(std::optional<Uint64> deadline) {
   PixelPoint mouse;
   SDL_GetMouseState(&mouse.x, &mouse.y);
   ShowPointer(mouse);
   for (;;) {
+    if (deadline && SDL_GetTicks64() >= *deadline) {
+      return std::nullopt;
+    }
     SDL_Event event;
-    const std::optional<int> wake_up = WakeUpMilliseconds();
+    const std::optional<int> wake_up = WakeUpMilliseconds(deadline);
     const int got = wake_up ? SDL_WaitEventTimeout(&event, *wake_up) : SDL_WaitEvent(&event);
     if (got != 0) {
       Handle(event);
@@ -320,8 +333,13 @@ Key SdlPlatform::SleepUntilKey() {
 }
 
 // A hidden window, or a cursor that is not shown, is not worth waking for.
-std::optional<int> SdlPlatform::WakeUpMilliseconds() {
+std::optional<int> SdlPlatform::WakeUpMilliseconds(std::optional<Uint64> deadline) {
   std::optional<int> wake_up = beeper_.CloseWhenQuiet();
+  if (deadline) {
+    const Uint64 now = SDL_GetTicks64();
+    const int left = *deadline > now ? static_cast<int>(*deadline - now) : 0;
+    wake_up = std::min(wake_up.value_or(INT_MAX), left);
+  }
   if (const std::optional<std::uint64_t> title = title_.MillisecondsToChange(SDL_GetTicks64())) {
     wake_up = std::min(wake_up.value_or(INT_MAX), static_cast<int>(*title));
   }

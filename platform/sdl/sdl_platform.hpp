@@ -39,6 +39,8 @@ class SdlPlatform final : public WindowPlatform {
   void Snapshot(const Screen& screen) override;
   std::optional<Key> Attend(const Screen& screen) override;
   void ShowGeneration(int generation) override;
+  std::optional<Key> WaitForKeyWithin(const Screen& screen,
+                                      std::chrono::milliseconds most) override;
 
  private:
   static Uint32 OnFrameTimer(Uint32 interval, void* platform);
@@ -60,11 +62,14 @@ class SdlPlatform final : public WindowPlatform {
   // While the list of the window's keys is shown, a key or click only closes it.
   bool CloseKeysList();
 
+  std::optional<Key> WaitForKeyBefore(const Screen& screen, std::optional<Uint64> deadline);
   // The next key for a prompt, if one is there. Throws SessionEnd once the window is closed.
   std::optional<Key> NextKey();
-  Key SleepUntilKey();
-  // How long the wait for an event may sleep: until the cursor blinks or a tone has played out.
-  std::optional<int> WakeUpMilliseconds();
+  // Gives up at `deadline` (SDL ticks), if there is one.
+  std::optional<Key> SleepUntilKey(std::optional<Uint64> deadline = std::nullopt);
+  // How long the wait for an event may sleep: until the cursor blinks, a tone has played out or
+  // the deadline comes.
+  std::optional<int> WakeUpMilliseconds(std::optional<Uint64> deadline);
   void Present();
   void BlinkCursor();
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "console/platform.hpp"
 #include "formats/png_file.hpp"
@@ -21,6 +23,9 @@ class WindowPlatform : public Platform {
  public:
   // The generation being bred, from 1, for the window's title.
   virtual void ShowGeneration(int generation) = 0;
+  // As WaitForKey, but gives up when no key has come within `most`.
+  virtual std::optional<Key> WaitForKeyWithin(const Screen& screen,
+                                              std::chrono::milliseconds most) = 0;
 };
 
 // The program in a desktop window. Throws std::runtime_error, one line that names --headless,

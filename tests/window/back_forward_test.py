@@ -6,8 +6,9 @@ at the previous generation's first question; Forward (F3) must replay the next g
 choice made before; at the first brood and with nothing ahead either key must change nothing. A
 different choice after Back must leave two kept sessions: the abandoned future, which replays to
 its old end as the headless record of the same keys does, and the branch, which replays alone to
-the window's end; the window's --record must be the branch. Exits 77 (skipped) when Xvfb is
-missing.
+the window's end; the window's --record must be the branch. --watch must show each brood of a
+recorded session in turn, as the headless program shows it at its first question, and then wait
+for the keyboard. Exits 77 (skipped) when Xvfb is missing.
 
 Usage: back_forward_test.py TWIGLINGS
 """
@@ -15,6 +16,7 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 
 import window_test as window
 from window_test import Failure
@@ -111,6 +113,31 @@ def check_forward(twiglings, env, folder):
     print("ok: Forward replays the choices made before, and both ends only ring the bell")
 
 
+def check_watch(twiglings, env, folder):
+    run(twiglings, env, folder, "recorded", ORIGINAL, "--record", "watched.keys")
+    broods = [at_first_question(twiglings, env, folder, keys, f"brood-{number}")
+              for number, keys in enumerate([START, START + TO_SECOND, ORIGINAL], 1)]
+    trace = os.path.join(folder, "watched")
+    program = subprocess.Popen([twiglings, "--watch", "watched.keys", "--pace", "0.2", "--trace",
+                                trace], env=env, cwd=folder, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE)
+    # The title, the genes, the two prompts before the first brood, then one snapshot a brood.
+    wanted = 2 * (4 + len(broods)) - 1
+    deadline = time.monotonic() + 30
+    while (not os.path.isdir(trace) or len(os.listdir(trace)) < wanted) \
+            and time.monotonic() < deadline:
+        time.sleep(0.05)
+    time.sleep(0.5)  # nothing more may come: the keyboard has taken over
+    program.terminate()
+    _, err = program.communicate(timeout=10)
+    if program.returncode != 143 or err:
+        raise Failure(f"--watch: exit status {program.returncode}, stderr {err!r}")
+    shown = snapshots(trace)
+    if len(shown) != wanted or [shown[-6:-4], shown[-4:-2], shown[-2:]] != broods:
+        raise Failure("--watch does not show each brood in turn and then wait")
+    print("ok: --watch shows each brood at its pace and hands over at the end")
+
+
 def main():
     twiglings = os.path.abspath(sys.argv[1])
     if shutil.which("Xvfb") is None:
@@ -121,6 +148,7 @@ def main():
         check_back_and_branch(twiglings, env, folder)
     with window.display_and_folder(plain, "twiglings-forward-") as (env, folder):
         check_forward(twiglings, env, folder)
+        check_watch(twiglings, env, folder)
     return 0
 
 
