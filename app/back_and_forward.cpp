@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/continue_session.hpp"
 #include "app/generation_title.hpp"
 #include "platform/navigation_keys.hpp"
 
@@ -9,15 +10,15 @@ namespace twig {
 
 namespace {
 
-// Ends a run so that the next one replays the line up to a brood.
+// Ends a run so that the next one replays the line up to another moment.
 class ReplayRequested final : public std::exception {
  public:
-  explicit ReplayRequested(int generation) : generation_(generation) {}
-  int Generation() const { return generation_; }
+  explicit ReplayRequested(RecordedSession prefix) : prefix_(std::move(prefix)) {}
+  RecordedSession TakePrefix() { return std::move(prefix_); }
   const char* what() const noexcept override { return "replay requested"; }
 
  private:
-  int generation_;
+  RecordedSession prefix_;
 };
 
 // The line hears of every brood, and so does the listener the session was given.
@@ -53,6 +54,14 @@ class BothListeners final : public ParentChoiceListener {
 }  // namespace
 
 bool BackAndForward::Handle(const Key& key) {
+  if (listed_) {
+    ChooseFromList(key);
+    return true;
+  }
+  if (key == kKeptSessionsKey) {
+    ShowList();
+    return true;
+  }
   if (key == kBackKey) {
     GoTo(line_.Generation() - 1);
     return true;
@@ -69,7 +78,30 @@ void BackAndForward::GoTo(int generation) {
     bell_.SoundBell();
     return;
   }
-  throw ReplayRequested(generation);
+  throw ReplayRequested(line_.UpToBrood(generation));
+}
+
+void BackAndForward::ShowList() {
+  listed_ = kept_folder_ ? LatestKeptSessions(*kept_folder_) : std::vector<ListedSession>{};
+  show_list_(KeptSessionsListLines(*listed_));
+}
+
+void BackAndForward::ChooseFromList(const Key& key) {
+  std::vector<ListedSession> listed = std::move(*listed_);
+  listed_.reset();
+  show_list_({});
+  if (key.code != KeyCode::Character || key.value < '1' ||
+      key.value >= '1' + static_cast<int>(listed.size())) {
+    return;
+  }
+  std::optional<RecordedSession>& chosen = listed[key.value - '1'].session;
+  if (!chosen) {
+    bell_.SoundBell();
+    return;
+  }
+  RecordedSession continuation = ContinuationOf(*chosen);
+  line_.Replace(std::move(*chosen));
+  throw ReplayRequested(std::move(continuation));
 }
 
 int BackAndForward::Run(Platform& platform, const SessionOutputs& outputs,
@@ -79,8 +111,8 @@ int BackAndForward::Run(Platform& platform, const SessionOutputs& outputs,
     GenerationTitle title(show_generation, &listeners);
     try {
       return RunSession(platform, {outputs.last_screen, &title});
-    } catch (const ReplayRequested& request) {
-      replay_.ReplayAnew(line_.UpToBrood(request.Generation()));
+    } catch (ReplayRequested& request) {
+      replay_.ReplayAnew(request.TakePrefix());
       line_.Rewind();
     }
   }

@@ -59,6 +59,13 @@ void KeptLine::Rewind() {
   generation_ = 0;
 }
 
+void KeptLine::Replace(RecordedSession line) {
+  line_ = std::move(line);
+  written_ = false;
+  broods_.clear();
+  Rewind();
+}
+
 RecordedSession KeptLine::UpToBrood(int generation) const {
   return SessionPrefix(line_, broods_.at(static_cast<std::size_t>(generation) - 1));
 }

@@ -43,6 +43,8 @@ class KeptLine final : public SessionKeeper, public ParentChoiceListener {
 
   // A run begins that replays the line from its first key.
   void Rewind();
+  // Another line, read from a file, takes this one's place; the next run replays it.
+  void Replace(RecordedSession line);
   // The broods drawn in this run so far, and the broods the line holds.
   int Generation() const { return generation_; }
   int Generations() const { return static_cast<int>(broods_.size()); }

@@ -86,7 +86,10 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
     Wrap(keeping_, *line_);
   }
   if (navigating) {
-    back_and_forward_.emplace(*line_, *resuming_, *window_);
+    back_and_forward_.emplace(
+        *line_, *resuming_, *window_,
+        [this](std::vector<std::string> lines) { window_->ShowList(std::move(lines)); },
+        KeptSessionsFolder());
   }
   if (record_file_) {
     Wrap(recording_, [this](std::string_view piece) { record_file_->Write(piece); });

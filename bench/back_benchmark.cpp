@@ -64,7 +64,8 @@ void BackFromGeneration1000(benchmark::State& state) {
     ResumingPlatform replay(navigation, {});
     KeptLine line;
     KeepingPlatform keeping(replay, line);
-    back_and_forward.emplace(line, replay, headless);
+    back_and_forward.emplace(
+        line, replay, headless, [](const std::vector<std::string>& /*lines*/) {}, std::nullopt);
     back_and_forward->Run(keeping, {}, [](int /*generation*/) {});
     state.SetIterationTime(timer.Seconds());
   }

@@ -357,6 +357,11 @@ void SdlPlatform::Present() {
   ShowTitle();
 }
 
+void SdlPlatform::ShowList(std::vector<std::string> lines) {
+  list_ = std::move(lines);
+  redraw_ = true;
+}
+
 void SdlPlatform::ShowGeneration(int generation) {
   title_.SetGeneration(generation);
   ShowTitle();

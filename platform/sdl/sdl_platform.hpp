@@ -39,6 +39,7 @@ class SdlPlatform final : public WindowPlatform {
   void Snapshot(const Screen& screen) override;
   std::optional<Key> Attend(const Screen& screen) override;
   void ShowGeneration(int generation) override;
+  void ShowList(std::vector<std::string> lines) override;
   std::optional<Key> WaitForKeyWithin(const Screen& screen,
                                       std::chrono::milliseconds most) override;
 
@@ -87,6 +88,7 @@ class SdlPlatform final : public WindowPlatform {
   WindowTitle title_;
   std::string shown_title_;
   bool keys_listed_ = false;
+  std::vector<std::string> list_;  // a list the session shows, F4's
   SDL_Cursor* hand_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
   // The screen of the call in progress: the one F12 saves and a pause shows.

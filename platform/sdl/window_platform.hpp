@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "console/platform.hpp"
 #include "formats/png_file.hpp"
@@ -23,6 +25,8 @@ class WindowPlatform : public Platform {
  public:
   // The generation being bred, from 1, for the window's title.
   virtual void ShowGeneration(int generation) = 0;
+  // Shows the lines in a box over the picture until it is given none.
+  virtual void ShowList(std::vector<std::string> lines) = 0;
   // As WaitForKey, but gives up when no key has come within `most`.
   virtual std::optional<Key> WaitForKeyWithin(const Screen& screen,
                                               std::chrono::milliseconds most) = 0;

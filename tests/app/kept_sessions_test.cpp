@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "app/kept_sessions_list.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace twig {
@@ -117,6 +118,27 @@ TEST(KeptSessionsTest, AKeptSessionIsReadUpToItsLastWholeKey) {
   EXPECT_EQ(FormatRecordedSession(*cut), "n\n{Clock=09:00:00.00}");
   EXPECT_FALSE(ReadKeptSession(folder / "bad.keys"));
   EXPECT_FALSE(ReadKeptSession(folder / "missing.keys"));
+}
+
+TEST(KeptSessionsTest, TheListShowsTheLatestNineWithTheirGenerationsAndTheUnreadable) {
+  ScratchFolder folder;
+  // Two broods from the default genes, then the end.
+  WriteFile(folder / "20261230-080000.keys", "n\n\n\n\nn\n1\nn\n0\n");
+  WriteFile(folder / "20261231-090000.keys", "{Nokey}");
+  WriteFile(folder / "20261231-090000-2.keys", "n\n\n\n\n");
+  for (int day = 1; day <= 8; ++day) {
+    WriteFile(folder / ("2026120" + std::to_string(day) + "-120000.keys"), "");
+  }
+  const std::vector<ListedSession> listed = LatestKeptSessions(folder.Path());
+  ASSERT_EQ(listed.size(), 9u);
+  const std::vector<std::string> lines = KeptSessionsListLines(listed);
+  EXPECT_EQ(
+      std::vector<std::string>(lines.begin(), lines.begin() + 6),
+      (std::vector<std::string>{
+          "The latest kept sessions", "", "1  2026-12-31 09:00:00 (2)    1 generation",
+          "2  2026-12-31 09:00:00        unreadable", "3  2026-12-30 08:00:00        2 generations",
+          "4  2026-12-08 12:00:00        0 generations"}));
+  EXPECT_EQ(lines.size(), 2u + 9u + 3u);
 }
 
 }  // namespace
