@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/headless_replay.hpp"
 #include "breeding/choose_parent.hpp"
 #include "breeding/main_module.hpp"
 #include "console/console.hpp"
+#include "session/headless_replay.hpp"
 
 namespace twig {
 
