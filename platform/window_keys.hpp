@@ -64,6 +64,16 @@ inline constexpr std::array kWindowKeys = {
 };
 
 // The window's command for a press of `key` ("F1", "Enter"…), with Alt held or not, if any.
-std::optional<WindowCommand> WindowCommandOf(std::string_view key, bool alt);
+// Defined here, as the window's module compiles it into itself.
+constexpr std::optional<WindowCommand> WindowCommandOf(std::string_view key, bool alt) {
+  for (const WindowKey& row : kWindowKeys) {
+    for (const KeyChord& chord : row.chords) {
+      if (!chord.key.empty() && chord.key == key && (alt || !chord.alt)) {
+        return row.command;
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 }  // namespace twig
