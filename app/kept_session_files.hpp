@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/kept_line.hpp"
 #include "app/output_file.hpp"
+#include "session/kept_line.hpp"
 
 namespace twig {
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "app/continue_session.hpp"
 #include "app/kept_sessions.hpp"
 #include "app/session_history.hpp"
 
@@ -59,6 +60,23 @@ std::vector<std::string> KeptSessionsListLines(const std::vector<ListedSession>&
   lines.insert(lines.end(), {"", "A digit continues that session at its last brood;",
                              "any other key closes this list."});
   return lines;
+}
+
+std::vector<std::string> KeptSessionsListing::List() {
+  listed_ = folder_ ? LatestKeptSessions(*folder_) : std::vector<ListedSession>{};
+  return KeptSessionsListLines(listed_);
+}
+
+std::optional<Continuation> KeptSessionsListing::Choose(int number) {
+  if (number < 1 || static_cast<std::size_t>(number) > listed_.size()) {
+    return std::nullopt;
+  }
+  std::optional<RecordedSession>& chosen = listed_[static_cast<std::size_t>(number) - 1].session;
+  if (!chosen) {
+    return std::nullopt;
+  }
+  RecordedSession replayed = ContinuationOf(*chosen);
+  return Continuation{std::move(*chosen), std::move(replayed)};
 }
 
 }  // namespace twig

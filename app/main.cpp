@@ -10,7 +10,6 @@
 
 #include "app/command_line.hpp"
 #include "app/continue_session.hpp"
-#include "app/exit_status.hpp"
 #include "app/history_command.hpp"
 #include "app/lineage_file.hpp"
 #include "app/load_script.hpp"
@@ -18,13 +17,14 @@
 #include "app/output_is_input.hpp"
 #include "app/render_command.hpp"
 #include "app/resume_prefix.hpp"
-#include "app/session.hpp"
 #include "app/session_platform.hpp"
 #include "formats/key_script.hpp"
 #include "formats/png_file.hpp"
 #include "formats/screen_image.hpp"
 #include "formats/write_error.hpp"
 #include "platform/standard_output.hpp"
+#include "session/exit_status.hpp"
+#include "session/run_session.hpp"
 #include "version.hpp"
 
 namespace {

@@ -1,14 +1,12 @@
 #include "app/session_history.hpp"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "app/command_line.hpp"
-#include "app/headless_replay.hpp"
 #include "breeding/main_module.hpp"
 #include "breeding/parent_choice_listener.hpp"
 #include "console/console.hpp"
+#include "session/headless_replay.hpp"
 
 namespace twig {
 
@@ -94,16 +92,6 @@ SessionHistory ReplayHistory(RecordedSession session, std::size_t most_generatio
     keeper.Stopped(keys.Taken());
   }
   return history;
-}
-
-RecordedSession SessionPrefix(const RecordedSession& session, std::size_t keys) {
-  RecordedSession prefix;
-  prefix.keys.assign(session.keys.begin(),
-                     session.keys.begin() + static_cast<std::ptrdiff_t>(keys));
-  std::copy_if(session.clock_settings.begin(), session.clock_settings.end(),
-               std::back_inserter(prefix.clock_settings),
-               [keys](const ClockSetting& setting) { return setting.keys_before <= keys; });
-  return prefix;
 }
 
 }  // namespace twig

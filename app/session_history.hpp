@@ -36,8 +36,4 @@ struct SessionHistory {
 SessionHistory ReplayHistory(RecordedSession session,
                              std::size_t most_generations = kMostGenerations);
 
-// The session up to a moment: its first `keys` keys and the clock readings taken before the
-// next one.
-RecordedSession SessionPrefix(const RecordedSession& session, std::size_t keys);
-
 }  // namespace twig

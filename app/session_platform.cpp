@@ -1,20 +1,39 @@
 #include "app/session_platform.hpp"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "app/kept_sessions.hpp"
 #include "app/window_module.hpp"
 #include "platform/headless/headless_platform.hpp"
+#include "session/brood_pick.hpp"
 
 namespace twig {
 
 namespace {
 
+// "Sessions are kept in ~/.local/state/twiglings/sessions", the home folder shortened to "~".
+std::string KeptSessionsNote(const CommandLine& line) {
+  const std::optional<std::filesystem::path> folder = KeptSessionsFolder();
+  if (line.no_keep || !folder) {
+    return "Sessions are not kept.";
+  }
+  std::string shown = folder->string();
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/' && shown.starts_with(std::string(home) + "/")) {
+    shown = "~" + shown.substr(std::string_view(home).size());
+  }
+  return "Sessions are kept in " + shown;
+}
+
 std::unique_ptr<WindowPlatform> OpenWindow(const CommandLine& line) {
   return OpenWindowFromModule({line.screenshot_dir.value_or("."),
                                line.aspect_corrected ? AspectCorrected() : PngOptions{},
-                               line.integer_scaling ? Scaling::Integer : Scaling::Sharp});
+                               line.integer_scaling ? Scaling::Integer : Scaling::Sharp,
+                               BroodPickRule(), KeptSessionsNote(line)});
 }
 
 constexpr std::chrono::milliseconds kDefaultPace{2000};
@@ -34,11 +53,8 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
     window_ = window.get();
     base_ = std::move(window);
   }
-  top_ = base_.get();
-  std::optional<TraceWriter> trace;
-  if (line.trace_dir) {
-    trace.emplace(*line.trace_dir);
-  }
+  Platform* base = base_.get();
+  // In the window every session can be gone back into, so it is followed as a line of play.
   const bool navigating = window_ != nullptr;
   if (watched) {
     line_.emplace(*watched);
@@ -46,53 +62,46 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
     resumed = line_->Generations() > 0 ? line_->UpToBrood(1) : std::move(*watched);
     watch_pacing_.emplace(*window_, line.pace.value_or(kDefaultPace),
                           [this] { return back_and_forward_->HasAhead(); });
-    top_ = &*watch_pacing_;
+    base = &*watch_pacing_;
   } else if (Kept(line) || navigating) {
     line_.emplace(resumed.value_or(RecordedSession{}));
   }
+  StackSettings settings{.keys = std::move(script.session.keys),
+                         .clock = line.clock,
+                         .clock_settings = std::move(script.session.clock_settings),
+                         .resumed = std::move(resumed),
+                         .replayable = navigating,
+                         .stop_on_signal = true,
+                         .keeper = line_ ? &*line_ : nullptr};
+  if (navigating) {
+    settings.navigate = [this](const Key& key) { return back_and_forward_->Handle(key); };
+  }
+  if (line.trace_dir) {
+    settings.trace.emplace(*line.trace_dir);
+  }
   if (line.record && navigating) {
+    // Back and Forward replay the session through the recording again: the record follows the
+    // kept line instead, and is written anew at a branch.
     mirrored_record_.emplace(*line.record);
     line_->AddSink(*mirrored_record_);
   } else if (line.record) {
     record_file_.emplace(*line.record, OutputFile::Start::Empty, "record file");
+    settings.record = [this](std::string_view piece) { record_file_->Write(piece); };
   }
   if (Kept(line)) {
     KeepInFolder();
   }
   if (script.stream) {
     key_stream_.emplace(std::move(*script.stream));
-    Wrap(streamed_keys_, key_stream_->Descriptor(),
-         [this](const ClockSetting& setting) { replaying_->AddSetting(setting); });
-  } else {
-    Wrap(scripted_keys_, std::move(script.session.keys));
+    settings.key_stream = key_stream_->Descriptor();
   }
-  if (line.clock) {
-    Wrap(fixed_clock_, *line.clock);
-  }
-  if (key_stream_ || !script.session.clock_settings.empty()) {
-    Wrap(replaying_, std::move(script.session.clock_settings));
-  }
+  stack_.emplace(*base, std::move(settings));
   if (navigating) {
-    Wrap(navigation_keys_, [this](const Key& key) { return back_and_forward_->Handle(key); });
-  }
-  if (trace) {
-    Wrap(tracing_, std::move(*trace));
-  }
-  if (resumed || navigating) {
-    Wrap(resuming_, std::move(resumed).value_or(RecordedSession{}));
-  }
-  Wrap(stopping_);
-  if (line_) {
-    Wrap(keeping_, *line_);
-  }
-  if (navigating) {
+    kept_sessions_list_.emplace(KeptSessionsFolder());
     back_and_forward_.emplace(
-        *line_, *resuming_, *window_,
+        *line_, *stack_->Resuming(), *window_,
         [this](std::vector<std::string> lines) { window_->ShowList(std::move(lines)); },
-        KeptSessionsFolder());
-  }
-  if (record_file_) {
-    Wrap(recording_, [this](std::string_view piece) { record_file_->Write(piece); });
+        *kept_sessions_list_);
   }
 }
 
@@ -100,8 +109,8 @@ void SessionPlatform::KeepInFolder() {
   const std::optional<std::filesystem::path> folder = KeptSessionsFolder();
   if (!folder) {
     std::fprintf(stderr,
-                 "twiglings: this session is not kept: neither XDG_STATE_HOME nor HOME "
-                 "names a folder\n");
+                 "twiglings: this session is not kept: neither XDG_STATE_HOME nor HOME names a "
+                 "folder\n");
     return;
   }
   TidyKeptSessions(*folder);

@@ -4,14 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "app/back_and_forward.hpp"
-#include "app/kept_line.hpp"
 #include "formats/key_script.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "platform/keeping_platform.hpp"
 #include "platform/navigation_keys.hpp"
-#include "platform/resuming_platform.hpp"
-#include "platform/scripted_keys.hpp"
+#include "session/back_and_forward.hpp"
+#include "session/decorator_stack.hpp"
+#include "session/kept_line.hpp"
 
 namespace twig::bench {
 
@@ -51,22 +49,32 @@ std::vector<Key> SessionWithBackAtTheEnd() {
   return ParseKeyScript(keys + "{F2}");
 }
 
+// F4 lists nothing here.
+class NoKeptSessions final : public KeptSessionsMenu {
+ public:
+  std::vector<std::string> List() override { return {}; }
+  std::optional<Continuation> Choose(int /*number*/) override { return std::nullopt; }
+};
+
 // Back at generation 1,000 of a session bred from the default genes: the replay of the kept
-// line, showing nothing, up to the first question of generation 999, as the window does it.
+// line, showing nothing, up to the first question of generation 999, on the stack the window
+// uses.
 void BackFromGeneration1000(benchmark::State& state) {
   const std::vector<Key> keys = SessionWithBackAtTheEnd();
+  NoKeptSessions none;
   for (auto _ : state) {
     HeadlessPlatform headless;
-    ScriptedKeys scripted(headless, keys);
-    BackTimer timer(scripted);
-    std::optional<BackAndForward> back_and_forward;
-    NavigationKeys navigation(timer, [&](const Key& key) { return back_and_forward->Handle(key); });
-    ResumingPlatform replay(navigation, {});
+    BackTimer timer(headless);
     KeptLine line;
-    KeepingPlatform keeping(replay, line);
+    std::optional<BackAndForward> back_and_forward;
+    DecoratorStack stack(timer,
+                         {.keys = keys,
+                          .navigate = [&](const Key& key) { return back_and_forward->Handle(key); },
+                          .replayable = true,
+                          .keeper = &line});
     back_and_forward.emplace(
-        line, replay, headless, [](const std::vector<std::string>& /*lines*/) {}, std::nullopt);
-    back_and_forward->Run(keeping, {}, [](int /*generation*/) {});
+        line, *stack.Resuming(), headless, [](const std::vector<std::string>& /*lines*/) {}, none);
+    back_and_forward->Run(stack.Top(), {}, [](int /*generation*/) {});
     state.SetIterationTime(timer.Seconds());
   }
 }

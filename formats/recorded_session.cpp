@@ -1,6 +1,7 @@
 #include "formats/recorded_session.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "formats/key_script.hpp"
 #include "formats/time_of_day_text.hpp"
@@ -72,6 +73,16 @@ std::string ClockDirective(const TimeOfDay& time) {
 
 RecordedSession ParseRecordedSession(std::string_view utf8) {
   return RecordedSessionParser(utf8).Parse();
+}
+
+RecordedSession SessionPrefix(const RecordedSession& session, std::size_t keys) {
+  RecordedSession prefix;
+  prefix.keys.assign(session.keys.begin(),
+                     session.keys.begin() + static_cast<std::ptrdiff_t>(keys));
+  std::copy_if(session.clock_settings.begin(), session.clock_settings.end(),
+               std::back_inserter(prefix.clock_settings),
+               [keys](const ClockSetting& setting) { return setting.keys_before <= keys; });
+  return prefix;
 }
 
 std::string FormatRecordedSession(const RecordedSession& session) {

@@ -32,6 +32,10 @@ std::string ClockDirective(const TimeOfDay& time);
 // counted in characters from the start of the whole text.
 RecordedSession ParseRecordedSession(std::string_view utf8);
 
+// The session up to a moment: its first `keys` keys and the clock readings taken before the
+// next one.
+RecordedSession SessionPrefix(const RecordedSession& session, std::size_t keys);
+
 // The text a recording of that session writes: each key as it would be recorded alone, each
 // directive before the key that followed its reading.
 std::string FormatRecordedSession(const RecordedSession& session);

@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/cursor_blink.hpp"
 #include "platform/sdl/sdl_beeper.hpp"
@@ -53,8 +54,8 @@ class SdlPlatform final : public WindowPlatform {
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleKeyPress(const SDL_KeyboardEvent& press);
   void HandleClick(const SDL_MouseButtonEvent& click);
-  // The individual a click at this point of the window would pick now, if any.
-  std::optional<int> PickableAt(PixelPoint window_point) const;
+  // The keys a click at this point of the window would type now; none where it picks nothing.
+  std::vector<Key> PickAt(PixelPoint window_point) const;
   void ShowPointer(PixelPoint window_point);
   void Obey(WindowCommand command);
   // The name of the file saved, or why it was not.
@@ -88,7 +89,8 @@ class SdlPlatform final : public WindowPlatform {
   WindowTitle title_;
   std::string shown_title_;
   bool keys_listed_ = false;
-  std::vector<std::string> list_;  // a list the session shows, F4's
+  std::vector<std::string> keys_lines_;  // F1's list
+  std::vector<std::string> list_;        // a list the session shows, F4's
   SDL_Cursor* hand_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
   // The screen of the call in progress: the one F12 saves and a pause shows.

@@ -5,11 +5,12 @@
 
 namespace twig {
 
-const ScreenImage& WindowImage::Render(const Screen& screen, bool cursor_on, bool keys_listed) {
+const ScreenImage& WindowImage::Render(const Screen& screen, bool cursor_on,
+                                       const std::vector<std::string>* list) {
   image_ = DisplayedImage(screen, cursor_on);
-  keys_listed_ = keys_listed;
-  if (keys_listed) {
-    DrawKeysOverlay(image_);
+  list_ = list != nullptr ? *list : std::vector<std::string>{};
+  if (!list_.empty()) {
+    DrawListOverlay(image_, list_);
   }
   return image_;
 }
@@ -17,8 +18,8 @@ const ScreenImage& WindowImage::Render(const Screen& screen, bool cursor_on, boo
 // The list covers whatever of the cursor lies under it, so it is drawn again over the cell.
 PixelArea WindowImage::Blink(const Screen& screen) {
   InvertCursor(screen, image_);
-  if (keys_listed_) {
-    DrawKeysOverlay(image_);
+  if (!list_.empty()) {
+    DrawListOverlay(image_, list_);
   }
   return CursorCell(screen);
 }

@@ -6,7 +6,8 @@ at the previous generation's first question; Forward (F3) must replay the next g
 choice made before; at the first brood and with nothing ahead either key must change nothing. A
 different choice after Back must leave two kept sessions: the abandoned future, which replays to
 its old end as the headless record of the same keys does, and the branch, which replays alone to
-the window's end; the window's --record must be the branch. --watch must show each brood of a
+the window's end; the window's --record must be the branch. F4 and a digit must continue that
+kept session at its last brood, into a new kept session. --watch must show each brood of a
 recorded session in turn, as the headless program shows it at its first question, and then wait
 for the keyboard. Exits 77 (skipped) when Xvfb is missing.
 
@@ -94,6 +95,20 @@ def check_back_and_branch(twiglings, env, folder):
     if read(branch) != read(os.path.join(folder, "window.keys")):
         raise Failure("the window's --record is not the branch")
     print("ok: a different choice after Back leaves the old future and a branch that replays alone")
+    return abandoned
+
+
+def check_continue_from_list(twiglings, env, folder, abandoned):
+    third = at_first_question(twiglings, env, folder, ORIGINAL, "third")
+    before = set(kept_sessions(folder))
+    # At the first question, the list; the branch is the latest kept session, the old future next.
+    shown = run(twiglings, env, folder, "listed", "{F4}2" + THE_END, window_session=True)
+    if shown[1:3] != third:
+        raise Failure("F4 and 2 do not continue the second latest session at its last brood")
+    added = set(kept_sessions(folder)) - before
+    if len(added) != 1 or read(added.pop()) != read(abandoned) + THE_END.encode():
+        raise Failure("continuing from the list does not keep the continued session anew")
+    print("ok: F4 lists the kept sessions and a digit continues one at its last brood")
 
 
 def check_forward(twiglings, env, folder):
@@ -145,7 +160,8 @@ def main():
         return window.SKIPPED
     plain = window.without_display(os.environ)
     with window.display_and_folder(plain, "twiglings-back-") as (env, folder):
-        check_back_and_branch(twiglings, env, folder)
+        abandoned = check_back_and_branch(twiglings, env, folder)
+        check_continue_from_list(twiglings, env, folder, abandoned)
     with window.display_and_folder(plain, "twiglings-forward-") as (env, folder):
         check_forward(twiglings, env, folder)
         check_watch(twiglings, env, folder)

@@ -4,18 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/window_keys.hpp"
+
 namespace twig {
 namespace {
 
 // The list covers its box and nothing else, and the box lies within the screen.
 TEST(SdlKeysOverlayTest, DrawsOnlyInsideItsBoxOnTheScreen) {
-  const PixelArea box = KeysOverlayArea();
+  const std::vector<std::string> lines =
+      KeysOverlayLines("Sessions are kept in ~/.local/state/twiglings/sessions");
+  const PixelArea box = ListOverlayArea(lines);
   ASSERT_GE(box.x, 0);
   ASSERT_GE(box.y, 0);
   ASSERT_LE(box.x + box.width, ScreenImage::kWidth);
   ASSERT_LE(box.y + box.height, ScreenImage::kHeight);
   ScreenImage image{std::vector<std::uint8_t>(ScreenImage::kWidth * ScreenImage::kHeight, 0x55)};
-  DrawKeysOverlay(image);
+  DrawListOverlay(image, lines);
   int changed_outside = 0;
   int lit_inside = 0;
   for (int y = 0; y < ScreenImage::kHeight; ++y) {
@@ -31,6 +37,17 @@ TEST(SdlKeysOverlayTest, DrawsOnlyInsideItsBoxOnTheScreen) {
   }
   EXPECT_EQ(changed_outside, 0);
   EXPECT_GT(lit_inside, 1000);  // the text is there
+}
+
+// The list is the window's key table, one line a row.
+TEST(SdlKeysOverlayTest, ListsEveryRowOfTheKeyTable) {
+  const std::vector<std::string> lines = KeysOverlayLines();
+  for (const WindowKey& row : kWindowKeys) {
+    const bool listed = std::any_of(lines.begin(), lines.end(), [&row](const std::string& line) {
+      return line.starts_with(row.keys) && line.ends_with(row.summary);
+    });
+    EXPECT_TRUE(listed) << row.keys;
+  }
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ Screen Speckled(const BlinkCase& c) {
 ScreenImage FullRender(const Screen& screen, bool cursor_on, bool keys_listed) {
   ScreenImage image = DisplayedImage(screen, cursor_on);
   if (keys_listed) {
-    DrawKeysOverlay(image);
+    DrawListOverlay(image, KeysOverlayLines());
   }
   return image;
 }
@@ -88,7 +88,8 @@ TEST(SdlWindowImageTest, AfterEveryBlinkTheFrameIsThatOfAFullRender) {
     const Screen screen = Speckled(c);
     WindowImage image;
     ScaledPicture picture(c.window.width, c.window.height, Scaling::Sharp);
-    picture.Draw(image.Render(screen, true, c.keys_listed));
+    const std::vector<std::string> keys = KeysOverlayLines();
+    picture.Draw(image.Render(screen, true, c.keys_listed ? &keys : nullptr));
     bool cursor_on = true;
     for (int blink = 1; blink <= 4; ++blink) {
       SCOPED_TRACE(testing::Message() << "blink " << blink);

@@ -1,13 +1,12 @@
-#include "app/kept_line.hpp"
+#include "session/kept_line.hpp"
 
 #include <algorithm>
 #include <utility>
 
-#include "app/headless_replay.hpp"
-#include "app/session_history.hpp"
 #include "breeding/main_module.hpp"
 #include "console/console.hpp"
 #include "formats/key_script.hpp"
+#include "session/headless_replay.hpp"
 
 namespace twig {
 

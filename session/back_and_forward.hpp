@@ -1,17 +1,36 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/kept_line.hpp"
-#include "app/kept_sessions_list.hpp"
-#include "app/session.hpp"
 #include "platform/resuming_platform.hpp"
+#include "session/kept_line.hpp"
+#include "session/run_session.hpp"
 
 namespace twig {
+
+// Continuing a kept session: the session, and what of it to replay.
+struct Continuation {
+  RecordedSession line;
+  RecordedSession replayed;
+};
+
+// The kept sessions that F4 lists, as the program finds them.
+class KeptSessionsMenu {
+ public:
+  KeptSessionsMenu() = default;
+  KeptSessionsMenu(const KeptSessionsMenu&) = delete;
+  KeptSessionsMenu& operator=(const KeptSessionsMenu&) = delete;
+  virtual ~KeptSessionsMenu() = default;
+
+  // The lines of the list, found anew.
+  virtual std::vector<std::string> List() = 0;
+  // The session of the last list that a number (from 1) names; none for a number outside the
+  // list or a session that cannot be read.
+  virtual std::optional<Continuation> Choose(int number) = 0;
+};
 
 // Back (F2), Forward (F3) and the list of kept sessions (F4) in the window. Going back is
 // replaying: the run ends and the kept line is replayed silently from its start up to the moment
@@ -23,14 +42,10 @@ class BackAndForward {
   // Shows lines over the picture until it is given none.
   using ListShower = std::function<void(std::vector<std::string> lines)>;
 
-  // `bell` rings where there is nowhere to go; `kept_folder`: where F4 finds kept sessions.
+  // `bell` rings where there is nowhere to go.
   BackAndForward(KeptLine& line, ResumingPlatform& replay, Platform& bell, ListShower show_list,
-                 std::optional<std::filesystem::path> kept_folder)
-      : line_(line),
-        replay_(replay),
-        bell_(bell),
-        show_list_(std::move(show_list)),
-        kept_folder_(std::move(kept_folder)) {}
+                 KeptSessionsMenu& menu)
+      : line_(line), replay_(replay), bell_(bell), show_list_(std::move(show_list)), menu_(menu) {}
 
   // Whether a brood of the line lies ahead of the present one.
   bool HasAhead() const { return line_.Generation() < line_.Generations(); }
@@ -53,8 +68,8 @@ class BackAndForward {
   ResumingPlatform& replay_;
   Platform& bell_;
   ListShower show_list_;
-  std::optional<std::filesystem::path> kept_folder_;
-  std::optional<std::vector<ListedSession>> listed_;
+  KeptSessionsMenu& menu_;
+  bool listed_ = false;
 };
 
 }  // namespace twig

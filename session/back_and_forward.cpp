@@ -1,10 +1,9 @@
-#include "app/back_and_forward.hpp"
+#include "session/back_and_forward.hpp"
 
 #include <exception>
 
-#include "app/continue_session.hpp"
-#include "app/generation_title.hpp"
 #include "platform/navigation_keys.hpp"
+#include "session/generation_title.hpp"
 
 namespace twig {
 
@@ -82,26 +81,23 @@ void BackAndForward::GoTo(int generation) {
 }
 
 void BackAndForward::ShowList() {
-  listed_ = kept_folder_ ? LatestKeptSessions(*kept_folder_) : std::vector<ListedSession>{};
-  show_list_(KeptSessionsListLines(*listed_));
+  listed_ = true;
+  show_list_(menu_.List());
 }
 
 void BackAndForward::ChooseFromList(const Key& key) {
-  std::vector<ListedSession> listed = std::move(*listed_);
-  listed_.reset();
+  listed_ = false;
   show_list_({});
-  if (key.code != KeyCode::Character || key.value < '1' ||
-      key.value >= '1' + static_cast<int>(listed.size())) {
+  if (key.code != KeyCode::Character || key.value < '1' || key.value > '9') {
     return;
   }
-  std::optional<RecordedSession>& chosen = listed[key.value - '1'].session;
+  std::optional<Continuation> chosen = menu_.Choose(key.value - '0');
   if (!chosen) {
     bell_.SoundBell();
     return;
   }
-  RecordedSession continuation = ContinuationOf(*chosen);
-  line_.Replace(std::move(*chosen));
-  throw ReplayRequested(std::move(continuation));
+  line_.Replace(std::move(chosen->line));
+  throw ReplayRequested(std::move(chosen->replayed));
 }
 
 int BackAndForward::Run(Platform& platform, const SessionOutputs& outputs,

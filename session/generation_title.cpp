@@ -1,4 +1,4 @@
-#include "app/generation_title.hpp"
+#include "session/generation_title.hpp"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "app/kept_line.hpp"
+#include "session/kept_line.hpp"
 
 #include <gtest/gtest.h>
 
