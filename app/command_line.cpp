@@ -2,6 +2,7 @@
 
 #include <CLI/App.hpp>
 #include <charconv>
+#include <cmath>
 
 #include "app/declare_options.hpp"
 #include "app/documented_program.hpp"
@@ -42,7 +43,7 @@ std::chrono::milliseconds ParsePace(std::string_view text) {
     throw UsageError("invalid pace " + QuotedInput(text) +
                      ": expected seconds, more than 0 and at most 3600");
   }
-  return std::chrono::milliseconds(static_cast<long long>(seconds * 1000 + 0.5));
+  return std::chrono::milliseconds(std::llround(seconds * 1000));
 }
 
 void DeclareResume(CLI::App& app, CommandLine& line) {

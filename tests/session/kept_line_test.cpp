@@ -41,11 +41,28 @@ void PlayTwoGenerations(KeptLine& line) {
   Type(line, "2");
 }
 
-TEST(KeptLineTest, ANewLineIsWrittenPieceByPieceAsItIsPlayed) {
+// A new line of two generations, written to the sink.
+class KeptLineTest : public ::testing::Test {
+ protected:
+  KeptLineTest() {
+    line.AddSink(sink);
+    PlayTwoGenerations(line);
+  }
+
+  // A run that replays the line from its start, as far as its first brood; the sink is cleared.
+  void ReplayToTheFirstBrood() {
+    sink.log.clear();
+    line.Rewind();
+    Type(line, "a");
+    line.ClockRead(kNine);
+    line.BroodDrawn({}, 1);
+  }
+
   SinkLog sink;
   KeptLine line;
-  line.AddSink(sink);
-  PlayTwoGenerations(line);
+};
+
+TEST_F(KeptLineTest, ANewLineIsWrittenPieceByPieceAsItIsPlayed) {
   EXPECT_EQ(sink.log, (std::vector<std::string>{"+a", "+{Clock=09:00:00.00}", "+1",
                                                 "+{Clock=10:00:00.00}", "+2"}));
   EXPECT_EQ(line.Generation(), 2);
@@ -54,31 +71,15 @@ TEST(KeptLineTest, ANewLineIsWrittenPieceByPieceAsItIsPlayed) {
   EXPECT_EQ(FormatRecordedSession(line.UpToBrood(2)), "a{Clock=09:00:00.00}1{Clock=10:00:00.00}");
 }
 
-TEST(KeptLineTest, AReplayThatFollowsTheLineWritesNothingAndKeepsItsFuture) {
-  SinkLog sink;
-  KeptLine line;
-  line.AddSink(sink);
-  PlayTwoGenerations(line);
-  sink.log.clear();
-  line.Rewind();
-  Type(line, "a");
-  line.ClockRead(kNine);
-  line.BroodDrawn({}, 1);
+TEST_F(KeptLineTest, AReplayThatFollowsTheLineWritesNothingAndKeepsItsFuture) {
+  ReplayToTheFirstBrood();
   EXPECT_TRUE(sink.log.empty());
   EXPECT_EQ(line.Generation(), 1);
   EXPECT_EQ(line.Generations(), 2);  // Forward can go to the second brood
 }
 
-TEST(KeptLineTest, AKeyThatDiffersBranchesWithTheSharedPastAndDropsTheOldFuture) {
-  SinkLog sink;
-  KeptLine line;
-  line.AddSink(sink);
-  PlayTwoGenerations(line);
-  sink.log.clear();
-  line.Rewind();
-  Type(line, "a");
-  line.ClockRead(kNine);
-  line.BroodDrawn({}, 1);
+TEST_F(KeptLineTest, AKeyThatDiffersBranchesWithTheSharedPastAndDropsTheOldFuture) {
+  ReplayToTheFirstBrood();
   Type(line, "3");
   EXPECT_EQ(sink.log, (std::vector<std::string>{"branch:a{Clock=09:00:00.00}", "+3"}));
   // The brood stood before the key that differed, so it stays the line's; the second is gone.
@@ -88,16 +89,8 @@ TEST(KeptLineTest, AKeyThatDiffersBranchesWithTheSharedPastAndDropsTheOldFuture)
   EXPECT_EQ(FormatRecordedSession(line.UpToBrood(2)), "a{Clock=09:00:00.00}3{Clock=10:00:00.00}");
 }
 
-TEST(KeptLineTest, AClockReadingThatDiffersBranchesBeforeItsBrood) {
-  SinkLog sink;
-  KeptLine line;
-  line.AddSink(sink);
-  PlayTwoGenerations(line);
-  sink.log.clear();
-  line.Rewind();
-  Type(line, "a");
-  line.ClockRead(kNine);
-  line.BroodDrawn({}, 1);
+TEST_F(KeptLineTest, AClockReadingThatDiffersBranchesBeforeItsBrood) {
+  ReplayToTheFirstBrood();
   Type(line, "1");
   line.ClockRead(kNine);
   EXPECT_EQ(sink.log,
@@ -105,7 +98,7 @@ TEST(KeptLineTest, AClockReadingThatDiffersBranchesBeforeItsBrood) {
   EXPECT_EQ(line.Generations(), 1);
 }
 
-TEST(KeptLineTest, ALineReadFromAFileIsWrittenWholeOnlyOnceItGrows) {
+TEST(KeptLineFromAFileTest, IsWrittenWholeOnlyOnceItGrows) {
   SinkLog sink;
   KeptLine line(ParseRecordedSession("a{Clock=09:00:00.00}1"));
   line.AddSink(sink);
