@@ -5,6 +5,7 @@
 #include "app/command_line.hpp"
 #include "app/declare_options.hpp"
 #include "app/lower_case_extension.hpp"
+#include "app/output_file.hpp"
 #include "app/parse_arguments.hpp"
 #include "formats/quoted_input.hpp"
 
@@ -12,7 +13,11 @@ namespace twig {
 
 namespace {
 
+// "-", a device or a FIFO takes a PNG.
 bool IsSvg(const std::filesystem::path& output) {
+  if (IsStreamOutput(output)) {
+    return false;
+  }
   const std::string extension = LowerCaseExtension(output);
   if (extension != ".png" && extension != ".svg") {
     throw UsageError("output " + QuotedPath(output) + " must end in .png or .svg");

@@ -1,11 +1,17 @@
 #include "app/lineage_file.hpp"
 
 #include <string>
+#include <utility>
 
 namespace twig {
 
-LineageFile::LineageFile(const std::filesystem::path& path)
-    : file_(path, OutputFile::Start::AfterWhatIsThere, "lineage file") {
+OutputFile LineageFile::Open(const std::filesystem::path& path) {
+  return {path, OutputFile::Start::AfterWhatIsThere, "lineage file"};
+}
+
+LineageFile::LineageFile(const std::filesystem::path& path) : LineageFile(Open(path)) {}
+
+LineageFile::LineageFile(OutputFile file) : file_(std::move(file)) {
   if (file_.EndsMidLine()) {
     file_.Write("\n");
   }

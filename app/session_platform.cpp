@@ -4,6 +4,7 @@
 
 #include "app/window_module.hpp"
 #include "platform/headless/headless_platform.hpp"
+#include "platform/stop_signals.hpp"
 
 namespace twig {
 
@@ -27,6 +28,12 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
     base_ = std::move(window);
   }
   top_ = base_.get();
+  // Only now, after the window's own handler is in place for ours to pass the signal on to; until
+  // here a signal ends the program as it always does. From here it ends the run, also while an
+  // output waits for a FIFO's reader or the first streamed key.
+  WatchStopSignals();
+  // Held from now on, so that a second run is refused while this one waits for its first key;
+  // touched only once it has come.
   std::optional<TraceWriter> trace;
   if (line.trace_dir) {
     trace.emplace(*line.trace_dir);
@@ -36,13 +43,17 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
   }
   if (script.stream) {
     key_stream_.emplace(std::move(*script.stream));
-    Wrap(streamed_keys_, key_stream_->Descriptor(),
+    Wrap(streamed_keys_, key_stream_->Descriptor(), key_stream_->Name(),
          [this](const ClockSetting& setting) { replaying_->AddSetting(setting); });
+    streamed_keys_->WaitForFirstKey();
   } else {
     Wrap(scripted_keys_, std::move(script.session.keys));
   }
   if (line.clock) {
     Wrap(fixed_clock_, *line.clock);
+  }
+  if (record_file_) {
+    record_file_->Empty();
   }
   if (key_stream_ || !script.session.clock_settings.empty()) {
     Wrap(replaying_, std::move(script.session.clock_settings));

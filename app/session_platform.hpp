@@ -24,13 +24,13 @@ namespace twig {
 // The platform a session runs on, built in one place: the window or the headless platform, and
 // on top of it one decorator for each rule the command line asks for. From the inside out: the
 // scripted or streamed keys, the fixed clock, a replayed recording's clock readings, the start of
-// a session to resume, the stop on SIGINT or SIGTERM, the recording, the trace. The window opens
-// before the trace folder is made and the record file opened, so a display that cannot be used
-// leaves them as they were.
+// a session to resume, the stop on a signal, the recording, the trace. The window opens, and the
+// first key of a stream is read and checked, before the trace folder is made and the record file
+// opened, so a display that cannot be used or keys bad from the start leave them as they were.
 class SessionPlatform {
  public:
-  // Throws UsageError for a record file or trace folder that cannot be used, and
-  // std::runtime_error when the window cannot open.
+  // Throws UsageError for a record file or trace folder that cannot be used, KeyScriptError for
+  // streamed keys bad from the start, and std::runtime_error when the window cannot open.
   // `resumed`: what --resume replays, read before anything was opened.
   SessionPlatform(const CommandLine& line, Script script, std::optional<RecordedSession> resumed);
 
