@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/command_line.hpp"
-#include "app/exit_status.hpp"
 #include "app/generation_title.hpp"
 #include "app/history_command.hpp"
 #include "app/lineage_file.hpp"
@@ -21,7 +20,6 @@
 #include "app/output_is_input.hpp"
 #include "app/render_command.hpp"
 #include "app/resume_prefix.hpp"
-#include "app/session.hpp"
 #include "app/session_platform.hpp"
 #include "formats/key_script.hpp"
 #include "formats/png_file.hpp"
@@ -30,8 +28,10 @@
 #include "formats/screen_image.hpp"
 #include "formats/write_error.hpp"
 #include "platform/standard_output.hpp"
-#include "platform/stop_signals.hpp"
 #include "platform/streamed_keys.hpp"
+#include "session/exit_status.hpp"
+#include "session/run_session.hpp"
+#include "session/stop_signals.hpp"
 #include "version.hpp"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "formats/run_lock.hpp"
 #include "formats/whole_file.hpp"
 #include "formats/write_error.hpp"
-#include "platform/stop_signals.hpp"
+#include "session/stop_signals.hpp"
 
 namespace twig {
 

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "formats/key_script.hpp"
-#include "platform/stop_signals.hpp"
+#include "formats/pending_stop.hpp"
 
 namespace twig {
 
@@ -55,11 +55,13 @@ void StreamedKeys::PassOnClockSettings() {
 }
 
 void StreamedKeys::ReadMore(bool wait) {
-  ThrowIfStopRequested();
+  if (PendingStopSignal() != 0) {
+    interrupted_();  // the signal came while no read was waiting
+  }
   pollfd ready{descriptor_, POLLIN, 0};
   const int polled = ::poll(&ready, 1, wait ? -1 : 0);
   if (polled < 0 && errno == EINTR) {
-    ThrowIfStopRequested();
+    interrupted_();
     return;
   }
   char buffer[kReadBytes];

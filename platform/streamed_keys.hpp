@@ -24,24 +24,27 @@ class StreamedKeysError : public std::runtime_error {
 // endless stream needs no more memory than one read. The clock directives among them go to
 // `clock_setting` as they are read. At the end of the stream the inner platform's keyboard takes
 // over; a stream that ends in the middle of a key is typed up to the cut, with one line on stderr.
-// A blocked read ends at once for a stop signal.
+// A blocked read that a signal ends, or a read about to start after one, calls `interrupted`,
+// which throws to end the session (the stop request) or returns to read on.
 class StreamedKeys final : public PlatformDecorator {
  public:
   using ClockSettingSink = std::function<void(const ClockSetting&)>;
   // `name` names the stream in messages ("standard input").
-  StreamedKeys(Platform& inner, int descriptor, std::string name, ClockSettingSink clock_setting)
+  StreamedKeys(Platform& inner, int descriptor, std::string name, ClockSettingSink clock_setting,
+               std::function<void()> interrupted)
       : PlatformDecorator(inner),
         descriptor_(descriptor),
         name_(std::move(name)),
-        clock_setting_(std::move(clock_setting)) {}
+        clock_setting_(std::move(clock_setting)),
+        interrupted_(std::move(interrupted)) {}
 
   // Waits until the first key has come and is whole and good, or the stream has ended, so that no
   // output is touched for a stream that is bad from its start. Throws KeyScriptError for keys
-  // that cannot be parsed, std::runtime_error when the stream cannot be read, StopRequested for a
-  // stop signal.
+  // that cannot be parsed, std::system_error when the stream cannot be read, and what
+  // `interrupted` throws.
   void WaitForFirstKey();
 
-  // Throws StreamedKeysError for keys that cannot be read, StopRequested for a stop signal.
+  // Throws StreamedKeysError for keys that cannot be read, and what `interrupted` throws.
   Key WaitForKey(const Screen& screen) override;
 
  private:
@@ -52,6 +55,7 @@ class StreamedKeys final : public PlatformDecorator {
   int descriptor_;
   std::string name_;
   ClockSettingSink clock_setting_;
+  std::function<void()> interrupted_;
   KeyStream stream_;
   std::deque<Key> keys_;
   std::vector<ClockSetting> clock_settings_;  // read, not yet passed on

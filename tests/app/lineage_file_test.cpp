@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
-#include "app/session.hpp"
+#include "session/run_session.hpp"
 #include "support/scratch_folder.hpp"
 #include "support/screen_keeper.hpp"
 #include "support/scripted_headless.hpp"
@@ -42,12 +42,15 @@ TEST(LineageFileTest, WritesTheHeaderOnceAndTheChosenRowWithItsOwnNinthGene) {
   genes.Set(3, 9, -7);
   {
     LineageFile lineage(folder / "lineage.csv");
+    lineage.BroodDrawn(genes, 16);
     lineage.ParentChosen(3, genes);
+    lineage.BroodDrawn(genes, 16);
     lineage.ParentChosen(1, genes);
   }
   // A second run appends and counts its generations afresh.
   {
     LineageFile lineage(folder / "lineage.csv");
+    lineage.BroodDrawn(genes, 16);
     lineage.ParentChosen(16, genes);
   }
   EXPECT_EQ(ReadFile(folder / "lineage.csv"), kHeader +

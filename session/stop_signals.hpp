@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formats/pending_stop.hpp"
-#include "platform/stop_requested.hpp"
+#include "session/stop_requested.hpp"
 
 namespace twig {
 

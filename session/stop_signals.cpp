@@ -1,4 +1,4 @@
-#include "platform/stop_signals.hpp"
+#include "session/stop_signals.hpp"
 
 #include <csignal>
 
