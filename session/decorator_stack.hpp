@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@ namespace twig {
 struct StackSettings {
   std::vector<Key> keys{};           // typed before the keyboard's, unless keys are streamed
   std::optional<int> key_stream{};   // a descriptor to read the keys from as they come
+  std::string key_stream_name{};     // what messages call it ("standard input")
   std::optional<TimeOfDay> clock{};  // the clock stands still at this time
   std::vector<ClockSetting> clock_settings{};      // a replayed recording's clock readings
   NavigationKeys::Handler navigate{};              // takes Back, Forward and the list first
@@ -56,6 +58,10 @@ class DecoratorStack {
   Platform& Top() { return *top_; }
   // Where Back and Forward replay, when the settings asked for it.
   ResumingPlatform* Resuming() { return resuming_ ? &*resuming_ : nullptr; }
+
+  // With streamed keys, waits until the first key has come or the stream has ended, so that the
+  // front end touches its outputs only for a stream good from its start. Throws KeyScriptError.
+  void WaitForFirstKey();
 
  private:
   template <typename Decorator, typename... Arguments>

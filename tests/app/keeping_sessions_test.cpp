@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "app/kept_sessions.hpp"
+#include "app/run/kept_sessions.hpp"
 #include "support/program_run.hpp"
 
 namespace twig {

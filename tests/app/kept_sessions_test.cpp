@@ -1,4 +1,4 @@
-#include "app/kept_sessions.hpp"
+#include "app/run/kept_sessions.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "app/kept_sessions_list.hpp"
+#include "app/run/kept_sessions_list.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace twig {

@@ -1,0 +1,134 @@
+#include "app/run/session_platform.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "app/run/kept_sessions.hpp"
+#include "app/run/window_loader.hpp"
+#include "platform/headless/headless_platform.hpp"
+#include "session/brood_pick.hpp"
+#include "session/stop_signals.hpp"
+
+namespace twig {
+
+namespace {
+
+// "Sessions are kept in ~/.local/state/twiglings/sessions", the home folder shortened to "~".
+std::string KeptSessionsNote(const CommandLine& line) {
+  const std::optional<std::filesystem::path> folder = KeptSessionsFolder();
+  if (line.no_keep || !folder) {
+    return "Sessions are not kept.";
+  }
+  std::string shown = folder->string();
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/' && shown.starts_with(std::string(home) + "/")) {
+    shown = "~" + shown.substr(std::string_view(home).size());
+  }
+  return "Sessions are kept in " + shown;
+}
+
+std::unique_ptr<WindowPlatform> OpenWindow(const CommandLine& line) {
+  return OpenWindowFromModule({line.screenshot_dir.value_or("."),
+                               line.aspect_corrected ? AspectCorrected() : PngOptions{},
+                               line.integer_scaling ? Scaling::Integer : Scaling::Sharp,
+                               BroodPickRule(), KeptSessionsNote(line)});
+}
+
+constexpr std::chrono::milliseconds kDefaultPace{2000};
+
+// A window session is kept unless asked not to be; a headless one only when asked.
+bool Kept(const CommandLine& line) { return line.headless ? line.keep : !line.no_keep; }
+
+}  // namespace
+
+SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
+                                 std::optional<RecordedSession> resumed,
+                                 std::optional<RecordedSession> watched) {
+  if (line.headless) {
+    base_ = std::make_unique<HeadlessPlatform>();
+  } else {
+    std::unique_ptr<WindowPlatform> window = OpenWindow(line);
+    window_ = window.get();
+    base_ = std::move(window);
+  }
+  // Only now, after the window's own handler is in place for ours to pass the signal on to; until
+  // here a signal ends the program as it always does. From here it ends the run, also while an
+  // output waits for a FIFO's reader or the first streamed key.
+  WatchStopSignals();
+  Platform* base = base_.get();
+  // In the window every session can be gone back into, so it is followed as a line of play.
+  const bool navigating = window_ != nullptr;
+  if (watched) {
+    line_.emplace(*watched);
+    LearnBroods(*line_, *watched);
+    resumed = line_->Generations() > 0 ? line_->UpToBrood(1) : std::move(*watched);
+    watch_pacing_.emplace(*window_, line.pace.value_or(kDefaultPace),
+                          [this] { return back_and_forward_->HasAhead(); });
+    base = &*watch_pacing_;
+  } else if (Kept(line) || navigating) {
+    line_.emplace(resumed.value_or(RecordedSession{}));
+  }
+  StackSettings settings{.keys = std::move(script.session.keys),
+                         .clock = line.clock,
+                         .clock_settings = std::move(script.session.clock_settings),
+                         .resumed = std::move(resumed),
+                         .replayable = navigating,
+                         .stop_on_signal = true,
+                         .keeper = line_ ? &*line_ : nullptr};
+  if (navigating) {
+    settings.navigate = [this](const Key& key) { return back_and_forward_->Handle(key); };
+  }
+  if (line.trace_dir) {
+    settings.trace.emplace(*line.trace_dir);
+  }
+  if (line.record && navigating) {
+    // Back and Forward replay the session through the recording again: the record follows the
+    // kept line instead, and is written anew at a branch.
+    mirrored_record_.emplace(*line.record);
+    line_->AddSink(*mirrored_record_);
+  } else if (line.record) {
+    record_file_.emplace(*line.record, OutputFile::Start::Empty, "record file");
+    settings.record = [this](std::string_view piece) { record_file_->Write(piece); };
+  }
+  if (Kept(line)) {
+    KeepInFolder();
+  }
+  if (script.stream) {
+    key_stream_.emplace(std::move(*script.stream));
+    settings.key_stream = key_stream_->Descriptor();
+    settings.key_stream_name = key_stream_->Name();
+  }
+  stack_.emplace(*base, std::move(settings));
+  stack_->WaitForFirstKey();
+  if (record_file_) {
+    record_file_->Empty();
+  }
+  if (mirrored_record_) {
+    mirrored_record_->Empty();
+  }
+  if (navigating) {
+    kept_sessions_list_.emplace(KeptSessionsFolder());
+    back_and_forward_.emplace(
+        *line_, *stack_->Resuming(), *window_,
+        [this](std::vector<std::string> lines) { window_->ShowList(std::move(lines)); },
+        *kept_sessions_list_);
+  }
+}
+
+void SessionPlatform::KeepInFolder() {
+  const std::optional<std::filesystem::path> folder = KeptSessionsFolder();
+  if (!folder) {
+    std::fprintf(stderr,
+                 "twiglings: this session is not kept: neither XDG_STATE_HOME nor HOME names a "
+                 "folder\n");
+    return;
+  }
+  TidyKeptSessions(*folder);
+  kept_files_.emplace(*folder);
+  line_->AddSink(*kept_files_);
+}
+
+}  // namespace twig
