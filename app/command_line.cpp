@@ -25,15 +25,6 @@ constexpr const char* kExitStatus =
     "scripted keys ran out while a key was awaited (headless), 4 an output could not be written "
     "during the run, 130 or 143 ended by SIGINT or SIGTERM.";
 
-int ParseGeneration(std::string_view text) {
-  int generation = 0;
-  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), generation);
-  if (error != std::errc{} || stop != text.data() + text.size() || generation < 1) {
-    throw UsageError("invalid generation " + QuotedInput(text) + ": expected a number from 1");
-  }
-  return generation;
-}
-
 void DeclareResume(CLI::App& app, CommandLine& line) {
   AddValue(app, "--resume", "FILE",
            "replay the session recorded in FILE, showing nothing, up to where the generation of "
@@ -42,15 +33,6 @@ void DeclareResume(CLI::App& app, CommandLine& line) {
            [&line](const std::string& value) { line.resume = value; });
   AddValue(app, "--at-generation", "N", "the generation of --resume to go back to, from 1",
            [&line](const std::string& value) { line.at_generation = ParseGeneration(value); });
-}
-
-// "HH:MM:SS.CC", each field two digits and in range.
-TimeOfDay ParseClock(std::string_view text) {
-  const auto time = ParseTimeOfDay(text);
-  if (!time) {
-    throw UsageError("invalid clock " + QuotedInput(text) + ": expected HH:MM:SS.CC");
-  }
-  return *time;
 }
 
 void DeclareInput(CLI::App& app, CommandLine& line) {
@@ -107,6 +89,23 @@ void DeclareWindow(CLI::App& app, CommandLine& line) {
 }
 
 }  // namespace
+
+int ParseGeneration(std::string_view text) {
+  int generation = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), generation);
+  if (error != std::errc{} || stop != text.data() + text.size() || generation < 1) {
+    throw UsageError("invalid generation " + QuotedInput(text) + ": expected a number from 1");
+  }
+  return generation;
+}
+
+TimeOfDay ParseClock(std::string_view text) {
+  const auto time = ParseTimeOfDay(text);
+  if (!time) {
+    throw UsageError("invalid clock " + QuotedInput(text) + ": expected HH:MM:SS.CC");
+  }
+  return *time;
+}
 
 std::unique_ptr<CLI::App> DeclareProgram(CommandLine& line) {
   auto app = NewCommand("twiglings",

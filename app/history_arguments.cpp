@@ -36,6 +36,10 @@ std::unique_ptr<CLI::App> DeclareHistory(HistoryOptions& given) {
            ".png (the screen's pixels, 1 bit per pixel) or .svg (the lines as vectors, each "
            "individual's genes shown on hover)",
            [&given](const std::string& value) { given.arguments.output = value; });
+  AddValue(*app, "--clock", "HH:MM:SS.CC",
+           "every reading of the time of day that the record holds no {Clock=...} for returns "
+           "this time; without it such a record is refused",
+           [&given](const std::string& value) { given.arguments.clock = ParseClock(value); });
   app->footer(
       "A session that stopped early draws what was bred; one that ended in a failure report "
       "draws up to it and says so below the last row. A record or output that cannot be used is "

@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "console/time_of_day.hpp"
 
 namespace CLI {
 class App;
@@ -18,7 +21,8 @@ struct HistoryArguments {
   bool help = false;
   std::filesystem::path session;
   std::filesystem::path output;
-  bool svg = false;  // from the output's extension; PNG otherwise
+  bool svg = false;                // from the output's extension; PNG otherwise
+  std::optional<TimeOfDay> clock;  // for readings the record does not hold
 };
 
 // What history's options say, before their combination is checked.

@@ -22,8 +22,10 @@ namespace twig {
 
 namespace {
 
-SessionHistory HistoryOf(const std::filesystem::path& session) {
-  SessionHistory history = ReplayHistory(LoadRecording(session));
+SessionHistory HistoryOf(const HistoryArguments& given) {
+  const std::filesystem::path& session = given.session;
+  SessionHistory history =
+      ReplayHistory(LoadRecording(session), {given.clock, QuotedPath(session)});
   // A run that failed before its first brood is a session all the same: its record is the note.
   if (history.generations.empty() && history.ending != SessionEnding::FailureReport) {
     throw UsageError(QuotedPath(session) + " holds no generation of a session");
@@ -48,7 +50,7 @@ int RunHistoryCommand(std::span<const std::string_view> arguments) {
     return kNormalEnd;
   }
   CheckOutput(given);
-  const SessionHistory history = HistoryOf(given.session);
+  const SessionHistory history = HistoryOf(given);
   if (given.svg) {
     WriteWholeFile(given.output, FossilRecordSvg(history), "SVG file");
   } else {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/command_line.hpp"
-#include "app/headless_replay.hpp"
 #include "breeding/main_module.hpp"
 #include "breeding/parent_choice_listener.hpp"
 #include "console/console.hpp"
@@ -77,8 +76,9 @@ class HistoryKeeper final : public ParentChoiceListener {
 
 }  // namespace
 
-SessionHistory ReplayHistory(RecordedSession session, std::size_t most_generations) {
-  HeadlessReplay replay(std::move(session));
+SessionHistory ReplayHistory(RecordedSession session, const ReplayClock& clock,
+                             std::size_t most_generations) {
+  HeadlessReplay replay(std::move(session), clock);
   KeyCount keys(replay.Get());
   Console console(keys);
   SessionHistory history;

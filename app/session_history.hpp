@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/generation_limit.hpp"
+#include "app/headless_replay.hpp"
 #include "drawing/gene_table.hpp"
 #include "formats/recorded_session.hpp"
 
@@ -32,8 +33,9 @@ struct SessionHistory {
 };
 
 // Replays a recorded session headless and keeps every brood drawn, every parent chosen and the
-// moment of every question. Throws UsageError for a session of more than `most_generations`.
-SessionHistory ReplayHistory(RecordedSession session,
+// moment of every question. Throws UsageError for a session of more than `most_generations`, and
+// for one that reads the clock where it holds no reading, unless `clock` gives a time.
+SessionHistory ReplayHistory(RecordedSession session, const ReplayClock& clock,
                              std::size_t most_generations = kMostGenerations);
 
 // The session up to a moment: its first `keys` keys and the clock readings taken before the

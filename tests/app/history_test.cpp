@@ -181,6 +181,19 @@ TEST(HistoryEndingTest, ASessionThatStopsShortSaysHowInThePicture) {
   }
 }
 
+// Keys without clock readings draw the same picture every time only with a clock given, and then
+// the one their record under that clock draws.
+TEST(HistoryClockTest, KeysWithoutReadingsTakeTheClockGiven) {
+  ScratchFolder folder;
+  testing::WriteFile(folder / "plain.keys", "N\n\n\n\nN\n1\nN\n3\nN\n0\n");
+  ASSERT_EQ(
+      RunProgramIn(folder, "--headless --clock 11:22:33.44 --keys-file plain.keys --record s.keys"),
+      0);
+  ASSERT_EQ(RunProgramIn(folder, "history plain.keys --clock 11:22:33.44 -o plain.png"), 0);
+  ASSERT_EQ(RunProgramIn(folder, "history s.keys --clock 01:00:00.00 -o recorded.png"), 0);
+  EXPECT_EQ(ReadFile(folder / "plain.png"), ReadFile(folder / "recorded.png"));
+}
+
 TEST(HistoryErrorTest, InputThatCannotBeUsedIsOneLineAndNothingWritten) {
   struct Case {
     const char* arguments;
@@ -189,6 +202,7 @@ TEST(HistoryErrorTest, InputThatCannotBeUsedIsOneLineAndNothingWritten) {
   ScratchFolder folder;
   testing::WriteFile(folder / "notes.keys", "N\n");
   testing::WriteFile(folder / "bad.keys", "N\n{Nope}");
+  testing::WriteFile(folder / "plain.keys", "N\n\n\n\nN\n1\nN\n0\n");
   for (const Case& c : {
            Case{"history missing.keys -o out.png", "cannot read keys file 'missing.keys'"},
            Case{"history notes.keys -o out.png", "'notes.keys' holds no generation of a session"},
@@ -198,6 +212,9 @@ TEST(HistoryErrorTest, InputThatCannotBeUsedIsOneLineAndNothingWritten) {
            Case{"history -o out.png", "no session"},
            Case{"history a.keys b.keys -o out.png", "one session"},
            Case{"history notes.keys -o missing/out.png", "cannot write output file"},
+           Case{"history plain.keys -o out.png",
+                "'plain.keys' has no {Clock=...} readings for its random draws: give --clock"},
+           Case{"history plain.keys --clock 25:00:00.00 -o out.png", "invalid clock '25:00:00.00'"},
        }) {
     EXPECT_EQ(RunProgramIn(folder, c.arguments), 2) << c.arguments;
     const std::string err = ReadFile(folder / "stderr");
