@@ -78,18 +78,20 @@ std::string GenesTitle(const GeneTable& genes, int individual) {
   return title + "</title>\n";
 }
 
-// The cell is a window onto the brood screen, in the screen's own coordinates.
+// The cell is a window onto the brood screen, in the screen's own coordinates, that ends where
+// the screen ends: a line the screen cut off is not shown past its last column.
 std::string Cell(const BredGeneration& bred, const std::vector<DrawnLine>& lines, int individual,
                  Layout::Place in_record) {
   const Layout::Place on_screen = Layout::CellOnScreen(individual);
-  std::string cell = "<g>\n" + GenesTitle(bred.genes, individual + 1) + "<svg x=\"" +
+  const int width = std::min(Layout::kCellWidth, Screen::kWidth - on_screen.x);
+  std::string cell = "<g>\n" + GenesTitle(bred.genes, individual + 1) + "<rect x=\"" +
                      Number(in_record.x) + "\" y=\"" + Number(in_record.y) + "\" width=\"" +
                      Number(Layout::kCellWidth) + "\" height=\"" + Number(Layout::kCellHeight) +
-                     "\" viewBox=\"" + Number(on_screen.x) + " " + Number(on_screen.y) + " " +
-                     Number(Layout::kCellWidth) + " " + Number(Layout::kCellHeight) + "\">\n" +
-                     "<rect x=\"" + Number(on_screen.x) + "\" y=\"" + Number(on_screen.y) +
-                     "\" width=\"100%\" height=\"100%\" fill=\"white\"/>\n" +
-                     "<path class=\"lines\" transform=\"translate(0.5 0.5)\" d=\"";
+                     "\" fill=\"white\"/>\n<svg x=\"" + Number(in_record.x) + "\" y=\"" +
+                     Number(in_record.y) + "\" width=\"" + Number(width) + "\" height=\"" +
+                     Number(Layout::kCellHeight) + "\" viewBox=\"" + Number(on_screen.x) + " " +
+                     Number(on_screen.y) + " " + Number(width) + " " + Number(Layout::kCellHeight) +
+                     "\">\n" + "<path class=\"lines\" transform=\"translate(0.5 0.5)\" d=\"";
   for (const DrawnLine& line : lines) {
     if (Touches(line, on_screen)) {
       AppendLine(cell, line);

@@ -135,6 +135,25 @@ TEST_F(HistoryTest, EveryCellIsTheBroodAsDrawnAndTheChosenParentIsFramed) {
   }
 }
 
+// A cell of the last grid column shows only what lay on the screen, which ends at x = 639.
+TEST(HistorySvgTest, CellsEndWhereTheScreenEnds) {
+  ScratchFolder folder;
+  testing::WriteFile(folder / "keys", "Y\n16\n6\n8\n1\n2\n135\n90\n30\n\n\nN\n8\nN\n0\n");
+  ASSERT_EQ(RunProgramIn(folder, "--headless --clock 10:00:00.00 --keys-file keys --record s.keys"),
+            0);
+  ASSERT_EQ(RunProgramIn(folder, "history s.keys -o record.svg"), 0);
+  const std::string svg = ReadFile(folder / "record.svg");
+  const std::regex view_box(R"re(viewBox="(\d+) (\d+) (\d+) 100")re");
+  int last_column = 0;
+  for (auto match = std::sregex_iterator(svg.begin(), svg.end(), view_box);
+       match != std::sregex_iterator(); ++match) {
+    const int right = std::stoi((*match)[1]) + std::stoi((*match)[3]);
+    EXPECT_LE(right, 640) << (*match)[0];
+    last_column += right == 640 ? 1 : 0;
+  }
+  EXPECT_EQ(last_column, 4);  // two generations of 16
+}
+
 // The text of the note under the last row, read back glyph by glyph.
 std::string NoteUnder(const Picture& record, int rows) {
   std::string note;
