@@ -90,11 +90,12 @@ void DeclareWindow(CLI::App& app, CommandLine& line) {
 
 }  // namespace
 
-int ParseGeneration(std::string_view text) {
+int ParseGeneration(std::string_view text, int least) {
   int generation = 0;
   const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), generation);
-  if (error != std::errc{} || stop != text.data() + text.size() || generation < 1) {
-    throw UsageError("invalid generation " + QuotedInput(text) + ": expected a number from 1");
+  if (error != std::errc{} || stop != text.data() + text.size() || generation < least) {
+    throw UsageError("invalid generation " + QuotedInput(text) + ": expected a number from " +
+                     std::to_string(least));
   }
   return generation;
 }

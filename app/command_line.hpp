@@ -40,8 +40,8 @@ struct CommandLine {
   int at_generation = 0;                         // --at-generation N: where in it, from 1
 };
 
-// A generation number of the command line, from 1; throws UsageError for anything else.
-int ParseGeneration(std::string_view text);
+// A generation number of the command line, from `least`; throws UsageError for anything else.
+int ParseGeneration(std::string_view text, int least = 1);
 
 // "HH:MM:SS.CC", each field two digits and in range; throws UsageError for anything else.
 TimeOfDay ParseClock(std::string_view text);

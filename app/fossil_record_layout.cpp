@@ -9,39 +9,29 @@ namespace {
 constexpr int kGridColumns = 8;
 constexpr int kFirstCellLeft = 10;  // so that the first stem, 50 pixels in, stands mid-cell
 
-int BroadestBrood(const SessionHistory& history) {
-  int broadest = 1;
-  for (const BredGeneration& generation : history.generations) {
-    broadest = std::max(broadest, generation.brood_size);
+int WidestRow(const FossilRecord& record) {
+  using Layout = FossilRecordLayout;
+  int widest = Layout::kLabelWidth + Layout::kColumnPitch;
+  for (const FossilRow& row : record.rows) {
+    widest = std::max({widest, Layout::kLabelWidth + row.cells * Layout::kColumnPitch,
+                       Layout::kLabelWidth + Layout::kGap + TextWidth(row.genes_line)});
   }
-  return broadest;
-}
-
-// "The record stops here" or "Then the failure report: Overflow" and the like; empty at a normal
-// end.
-std::string ClosingNote(const SessionHistory& history) {
-  switch (history.ending) {
-    case SessionEnding::Normal:
-      return {};
-    case SessionEnding::KeysRanOut:
-      return "The record stops here";
-    case SessionEnding::FailureReport:
-      return "Then the failure report: " + history.failure;
-  }
-  return {};
+  return widest;
 }
 
 }  // namespace
 
-FossilRecordLayout::FossilRecordLayout(const SessionHistory& history)
-    : note_(ClosingNote(history)),
-      rows_height_(static_cast<int>(history.generations.size()) * kRowPitch),
-      width_(std::max(kLabelWidth + BroadestBrood(history) * kColumnPitch,
-                      static_cast<int>(note_.size() + 1) * kGlyphSize + kGap)),
-      height_(rows_height_ + (note_.empty() ? 0 : kGlyphSize + 2 * kGap)) {}
+int TextWidth(std::string_view text) {
+  return static_cast<int>(text.size()) * FossilRecordLayout::kGlyphSize;
+}
 
-FossilRecordLayout::Place FossilRecordLayout::CellInRecord(int generation, int individual) {
-  return {kLabelWidth + individual * kColumnPitch + kGap / 2, generation * kRowPitch + kGap / 2};
+FossilRecordLayout::FossilRecordLayout(const FossilRecord& record)
+    : rows_height_(static_cast<int>(record.rows.size()) * kRowPitch),
+      width_(std::max(WidestRow(record), TextWidth(record.note) + 2 * kGap)),
+      height_(rows_height_ + (record.note.empty() ? 0 : kGlyphSize + 2 * kGap)) {}
+
+FossilRecordLayout::Place FossilRecordLayout::CellInRecord(int row, int individual) {
+  return {kLabelWidth + individual * kColumnPitch + kGap / 2, row * kRowPitch + kGap / 2};
 }
 
 FossilRecordLayout::Place FossilRecordLayout::CellOnScreen(int individual) {
@@ -49,9 +39,22 @@ FossilRecordLayout::Place FossilRecordLayout::CellOnScreen(int individual) {
           (individual / kGridColumns) * kCellHeight};
 }
 
-FossilRecordLayout::Place FossilRecordLayout::LabelEnd(int generation) {
-  return {kLabelWidth - kGlyphSize,
-          generation * kRowPitch + kGap / 2 + (kCellHeight - kGlyphSize) / 2};
+FossilRecordLayout::Place FossilRecordLayout::CaptionStart(int row, int individual) {
+  const Place cell = CellInRecord(row, individual);
+  return {cell.x, cell.y + kCellHeight + 1};
+}
+
+FossilRecordLayout::Place FossilRecordLayout::CaptionEnd(int row, int individual) {
+  const Place cell = CellInRecord(row, individual);
+  return {cell.x + kCellWidth, cell.y + kCellHeight + 1};
+}
+
+FossilRecordLayout::Place FossilRecordLayout::LabelEnd(int row) {
+  return {kLabelWidth - kGlyphSize, row * kRowPitch + kGap / 2 + (kCellHeight - kGlyphSize) / 2};
+}
+
+FossilRecordLayout::Place FossilRecordLayout::GenesLineStart(int row) {
+  return {kLabelWidth + kGap / 2, row * kRowPitch + kGap + kCellHeight + kCaptionHeight + kGap / 2};
 }
 
 }  // namespace twig

@@ -7,6 +7,8 @@
 #include "app/command_line.hpp"
 #include "app/exit_status.hpp"
 #include "app/fossil_record_bitmap.hpp"
+#include "app/fossil_record_layout.hpp"
+#include "app/fossil_record_pages.hpp"
 #include "app/fossil_record_svg.hpp"
 #include "app/history_arguments.hpp"
 #include "app/load_script.hpp"
@@ -22,8 +24,7 @@ namespace twig {
 
 namespace {
 
-SessionHistory HistoryOf(const HistoryArguments& given) {
-  const std::filesystem::path& session = given.session;
+SessionHistory HistoryOf(const HistoryArguments& given, const std::filesystem::path& session) {
   SessionHistory history =
       ReplayHistory(LoadRecording(session), {given.clock, QuotedPath(session)});
   // A run that failed before its first brood is a session all the same: its record is the note.
@@ -33,12 +34,26 @@ SessionHistory HistoryOf(const HistoryArguments& given) {
   return history;
 }
 
+FossilRecord RecordIn(const HistoryArguments& given, const SessionHistory& history) {
+  const int held = static_cast<int>(history.generations.size());
+  const int to = given.to.value_or(held);
+  if (to > held || given.from > held) {
+    throw UsageError(QuotedPath(given.sessions.front()) + " holds " + std::to_string(held) +
+                     (held == 1 ? " generation" : " generations") +
+                     ": --from and --to must be from 0 to " + std::to_string(held));
+  }
+  return RecordOf(history, given.from, to);
+}
+
 // The picture replaces its output whole, so an output that is the record would lose the session.
 void CheckOutput(const HistoryArguments& given) {
   CheckWritable(given.output, "output file");
-  const RoleOfFile session{given.session, "session record"};
+  std::vector<RoleOfFile> sessions;
+  for (const std::filesystem::path& session : given.sessions) {
+    sessions.push_back({session, "session record"});
+  }
   const RoleOfFile output{given.output, "output file"};
-  RefuseOutputThatIsInput({&session, 1}, {&output, 1});
+  RefuseOutputThatIsInput(sessions, {&output, 1});
 }
 
 }  // namespace
@@ -49,12 +64,18 @@ int RunHistoryCommand(std::span<const std::string_view> arguments) {
     WriteStandardOutput(HistoryHelpText(), false);
     return kNormalEnd;
   }
+  if (given.sessions.size() > 1) {
+    throw UsageError("history draws one session, not " + std::to_string(given.sessions.size()));
+  }
   CheckOutput(given);
-  const SessionHistory history = HistoryOf(given);
+  const SessionHistory history = HistoryOf(given, given.sessions.front());
+  const FossilRecord record = RecordIn(given, history);
   if (given.svg) {
-    WriteWholeFile(given.output, FossilRecordSvg(history), "SVG file");
+    WriteWholeFile(given.output, FossilRecordSvg(record, given.cells), "SVG file");
   } else {
-    WritePng(given.output, DrawFossilRecord(history));
+    WritePngPages(given.output, DrawFossilRecord(record, given.cells),
+                  FossilRecordLayout::kRowPitch,
+                  given.aspect_corrected ? AspectCorrected() : PngOptions{});
   }
   return kNormalEnd;
 }

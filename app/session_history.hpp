@@ -18,6 +18,8 @@ struct BredGeneration {
   GeneTable genes;  // rows 1..brood_size
   int brood_size = 0;
   std::optional<int> chosen;  // none when the run ended at this brood
+  // After the choice: every row holds the chosen genes 1 to 8 and its own gene 9.
+  std::optional<GeneTable> after_choice;
   // How many of the record's keys had been taken when the generation first asked for its parent:
   // where a resumed run hands over. A record that stops before that question hands over where it
   // stops: after its last key, or before the key that ended it in a failure report.
@@ -27,6 +29,7 @@ struct BredGeneration {
 enum class SessionEnding : std::uint8_t { Normal, KeysRanOut, FailureReport };
 
 struct SessionHistory {
+  std::optional<GeneTable> start;  // the starting biomorph in row 1, once it was drawn
   std::vector<BredGeneration> generations;
   SessionEnding ending = SessionEnding::Normal;
   std::string failure;  // the report's message ("Overflow", "*Break*") when it ended in one
