@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "drawing/draw_brood.hpp"
+
 namespace twig {
 
 namespace {
 
-constexpr int kGridColumns = 8;
-constexpr int kFirstCellLeft = 10;  // so that the first stem, 50 pixels in, stands mid-cell
+// The screen's brood grid place of each cell: its stem stands mid-cell.
+constexpr int kFirstCellLeft = kFirstStemX - kGridPitch / 2;
 
 int WidestRow(const FossilRecord& record) {
   using Layout = FossilRecordLayout;
@@ -35,8 +37,8 @@ FossilRecordLayout::Place FossilRecordLayout::CellInRecord(int row, int individu
 }
 
 FossilRecordLayout::Place FossilRecordLayout::CellOnScreen(int individual) {
-  return {(individual % kGridColumns) * kCellWidth + kFirstCellLeft,
-          (individual / kGridColumns) * kCellHeight};
+  return {(individual % kPlacesInARow) * kCellWidth + kFirstCellLeft,
+          (individual / kPlacesInARow) * kCellHeight};
 }
 
 FossilRecordLayout::Place FossilRecordLayout::CaptionStart(int row, int individual) {

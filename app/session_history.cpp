@@ -8,6 +8,7 @@
 #include "breeding/main_module.hpp"
 #include "breeding/parent_choice_listener.hpp"
 #include "console/console.hpp"
+#include "session/headless_replay.hpp"
 
 namespace twig {
 
@@ -81,7 +82,11 @@ class HistoryKeeper final : public ParentChoiceListener {
 
 SessionHistory ReplayHistory(RecordedSession session, const ReplayClock& clock,
                              std::size_t most_generations) {
-  HeadlessReplay replay(std::move(session), clock);
+  HeadlessReplay replay(std::move(session), clock.fixed, [&clock] {
+    throw UsageError(clock.record +
+                     " has no {Clock=...} readings for its random draws: give --clock "
+                     "HH:MM:SS.CC to replay it");
+  });
   KeyCount keys(replay.Get());
   Console console(keys);
   SessionHistory history;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/generation_limit.hpp"
-#include "app/headless_replay.hpp"
+#include "console/time_of_day.hpp"
 #include "drawing/gene_table.hpp"
 #include "formats/recorded_session.hpp"
 
@@ -33,6 +33,13 @@ struct SessionHistory {
   std::vector<BredGeneration> generations;
   SessionEnding ending = SessionEnding::Normal;
   std::string failure;  // the report's message ("Overflow", "*Break*") when it ended in one
+};
+
+// Where a replayed record's clock readings come from when the record holds none for a reading:
+// the fixed time given, or, without one, nowhere.
+struct ReplayClock {
+  std::optional<TimeOfDay> fixed;  // --clock
+  std::string record;              // the record's name as messages show it
 };
 
 // Replays a recorded session headless and keeps every brood drawn, every parent chosen and the

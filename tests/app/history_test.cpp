@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/font8x8.hpp"
+#include "drawing/draw_brood.hpp"
 #include "support/pictures.hpp"
 #include "support/scratch_folder.hpp"
 
@@ -68,8 +69,8 @@ std::vector<std::vector<std::string>> GenesInSvg(const std::string& svg) {
 ::testing::AssertionResult CellMatches(const Picture& record, int generation, int individual,
                                        const Picture& screen, int skip_rows = 0) {
   // Row 0 is the starting biomorph.
-  const int screen_x = (individual % 8) * kCellWidth + 10;
-  const int screen_y = (individual / 8) * kCellHeight;
+  const int screen_x = (individual % kPlacesInARow) * kGridPitch + kFirstStemX - kGridPitch / 2;
+  const int screen_y = (individual / kPlacesInARow) * kCellHeight;
   const int record_x = kFirstCellX + individual * kColumnPitch;
   const int record_y = kFirstCellY + (generation + 1) * kRowPitch;
   for (int y = std::max(0, skip_rows - screen_y); y < kCellHeight; ++y) {
