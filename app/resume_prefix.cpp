@@ -20,9 +20,11 @@ std::string GenerationsHeld(std::size_t count) {
 
 RecordedSession ResumePrefix(const RecordedSession& session, int generation, std::string_view name,
                              std::optional<TimeOfDay> clock) {
-  // Going back needs no picture of the generations, so a record of any length can be resumed.
+  // Going back needs no picture of the generations, so a record of any length can be resumed;
+  // readings that the record does not hold come from where the resumed run takes its own.
   const std::vector<BredGeneration> generations =
-      ReplayHistory(session, {clock, std::string(name)}, std::numeric_limits<std::size_t>::max())
+      ReplayHistory(session, {clock, std::string(name), true},
+                    std::numeric_limits<std::size_t>::max())
           .generations;
   if (generations.empty()) {
     throw UsageError(std::string(name) + " holds no generation to resume at");

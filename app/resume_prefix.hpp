@@ -13,9 +13,9 @@ namespace twig {
 // history tool counts them) replays: everything up to the moment that generation first asks
 // "Please enter the number of the biomorph you want", or all of the record that can be replayed
 // when it stops before that question. A reading of the clock that the record does not hold is
-// `clock`, as in the resumed run. Throws UsageError, naming the record as `name`, for a generation
-// the record does not hold (the message says how many it holds), and for a reading it does not
-// hold without `clock`.
+// `clock`, or the live clock without one, as in the resumed run. Throws UsageError, naming the
+// record as `name`, for a generation the record does not hold (the message says how many it
+// holds).
 RecordedSession ResumePrefix(const RecordedSession& session, int generation, std::string_view name,
                              std::optional<TimeOfDay> clock = {});
 

@@ -83,6 +83,9 @@ class HistoryKeeper final : public ParentChoiceListener {
 SessionHistory ReplayHistory(RecordedSession session, const ReplayClock& clock,
                              std::size_t most_generations) {
   HeadlessReplay replay(std::move(session), clock.fixed, [&clock] {
+    if (clock.live_will_do) {
+      return;
+    }
     throw UsageError(clock.record +
                      " has no {Clock=...} readings for its random draws: give --clock "
                      "HH:MM:SS.CC to replay it");

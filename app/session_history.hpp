@@ -36,15 +36,16 @@ struct SessionHistory {
 };
 
 // Where a replayed record's clock readings come from when the record holds none for a reading:
-// the fixed time given, or, without one, nowhere.
+// the fixed time given, or, without one, the live clock where that will do.
 struct ReplayClock {
   std::optional<TimeOfDay> fixed;  // --clock
   std::string record;              // the record's name as messages show it
+  bool live_will_do = false;       // otherwise such a reading is refused
 };
 
 // Replays a recorded session headless and keeps every brood drawn, every parent chosen and the
 // moment of every question. Throws UsageError for a session of more than `most_generations`, and
-// for one that reads the clock where it holds no reading, unless `clock` gives a time.
+// for one that reads the clock where it holds no reading, unless `clock` says where it comes from.
 SessionHistory ReplayHistory(RecordedSession session, const ReplayClock& clock,
                              std::size_t most_generations = kMostGenerations);
 

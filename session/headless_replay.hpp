@@ -14,8 +14,8 @@ namespace twig {
 // A recorded session run again headless, as --keys-file replays it: its keys one by one and its
 // clock readings at their moments, with no trace. A printer copy switched on in the session is
 // dropped: the tools that replay a session to look at it print nothing. A reading the record does
-// not hold is `clock`; without one it is handed to `refuse`, which throws, since the live clock
-// would give another session on every run.
+// not hold is `clock`; without one it is handed to `refuse`, which throws when the live clock
+// would not do, or else read from the live clock.
 class HeadlessReplay {
  public:
   HeadlessReplay(RecordedSession session, std::optional<TimeOfDay> clock,
@@ -35,10 +35,11 @@ class HeadlessReplay {
         : PlatformDecorator(inner), clock_(clock), refuse_(std::move(refuse)) {}
 
     TimeOfDay ReadClock() override {
-      if (!clock_) {
-        refuse_();
+      if (clock_) {
+        return *clock_;
       }
-      return clock_.value_or(TimeOfDay{});
+      refuse_();
+      return PlatformDecorator::ReadClock();
     }
 
    private:
