@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/fossil_record_bitmap.hpp"
-#include "app/fossil_record_layout.hpp"
-#include "app/fossil_record_pages.hpp"
-#include "app/load_script.hpp"
-#include "app/session_history.hpp"
+#include "app/history/fossil_record_bitmap.hpp"
+#include "app/history/fossil_record_layout.hpp"
+#include "app/history/fossil_record_pages.hpp"
+#include "app/history/session_history.hpp"
+#include "app/run/load_script.hpp"
 #include "console/font8x8.hpp"
 #include "support/pictures.hpp"
 #include "support/scratch_folder.hpp"

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/gene_sets.hpp"
-#include "app/largest_magnification.hpp"
-#include "app/lineage_rows.hpp"
-#include "app/screen_painter.hpp"
+#include "app/render/input_genes.hpp"
+#include "app/render/largest_magnification.hpp"
+#include "app/render/screen_painter.hpp"
 #include "console/font8x8.hpp"
 #include "drawing/magnification_fits.hpp"
 #include "support/pictures.hpp"

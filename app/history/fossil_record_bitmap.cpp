@@ -1,0 +1,94 @@
+#include "app/history/fossil_record_bitmap.hpp"
+
+#include <string>
+
+#include "app/history/fossil_cells.hpp"
+#include "app/history/fossil_record_layout.hpp"
+#include "console/font8x8.hpp"
+
+namespace twig {
+
+namespace {
+
+using Layout = FossilRecordLayout;
+
+void WriteText(Bitmap& record, Layout::Place at, std::string_view text) {
+  for (std::size_t character = 0; character < text.size(); ++character) {
+    const auto code = static_cast<std::uint8_t>(text[character]);
+    const int left = at.x + static_cast<int>(character) * Layout::kGlyphSize;
+    for (int line = 0; line < Layout::kGlyphSize; ++line) {
+      for (int column = 0; column < Layout::kGlyphSize; ++column) {
+        if (GlyphPixelLit(code, line, column)) {
+          record.Light(left + column, at.y + line);
+        }
+      }
+    }
+  }
+}
+
+void WriteTextEndingAt(Bitmap& record, Layout::Place end, std::string_view text) {
+  WriteText(record, {end.x - TextWidth(text), end.y}, text);
+}
+
+// Only lit pixels are copied, a byte of the screen at a time, since most of a drawing is dark.
+void CopyCell(const CellView& view, Bitmap& record, Layout::Place to) {
+  const Screen& screen = *view.screen;
+  for (int y = 0; y < Layout::kCellHeight; ++y) {
+    const std::uint8_t* row = screen.PixelRow(view.top + y);
+    for (int x = view.left; x < view.left + view.width; ++x) {
+      if (row[x / 8] == 0) {
+        x |= 7;
+      } else if (screen.Pixel(x, view.top + y)) {
+        record.Light(to.x + x - view.left, to.y + y);
+      }
+    }
+  }
+}
+
+// Around the cell and its caption, through the gap.
+void Frame(Bitmap& record, Layout::Place cell) {
+  const int left = cell.x - Layout::kGap / 2;
+  const int top = cell.y - Layout::kGap / 2;
+  const int right = cell.x + Layout::kCellWidth + Layout::kGap / 2 - 1;
+  const int bottom = cell.y + Layout::kCellHeight + Layout::kCaptionHeight + Layout::kGap / 2 - 1;
+  for (int x = left; x <= right; ++x) {
+    record.Light(x, top);
+    record.Light(x, bottom);
+  }
+  for (int y = top; y <= bottom; ++y) {
+    record.Light(left, y);
+    record.Light(right, y);
+  }
+}
+
+void DrawRow(FossilCells& cells, const FossilRow& row, int at, Bitmap& record) {
+  for (int individual = 0; individual < row.cells; ++individual) {
+    const Layout::Place cell = Layout::CellInRecord(at, individual);
+    const CellView view = cells.Cell(row, individual);
+    CopyCell(view, record, cell);
+    if (row.number != 0) {
+      WriteText(record, Layout::CaptionStart(at, individual), std::to_string(individual + 1));
+    }
+    WriteTextEndingAt(record, Layout::CaptionEnd(at, individual), view.magnification);
+    if (row.chosen == individual + 1) {
+      Frame(record, cell);
+    }
+  }
+  WriteTextEndingAt(record, Layout::LabelEnd(at), std::to_string(row.number));
+  WriteText(record, Layout::GenesLineStart(at), row.genes_line);
+}
+
+}  // namespace
+
+Bitmap DrawFossilRecord(const FossilRecord& record, Cells cells) {
+  const Layout layout(record);
+  Bitmap picture(layout.Width(), layout.Height());
+  FossilCells drawn(cells, false);
+  for (std::size_t row = 0; row < record.rows.size(); ++row) {
+    DrawRow(drawn, record.rows[row], static_cast<int>(row), picture);
+  }
+  WriteText(picture, layout.NotePlace(), record.note);
+  return picture;
+}
+
+}  // namespace twig
