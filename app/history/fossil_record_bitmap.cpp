@@ -61,21 +61,21 @@ void Frame(Bitmap& record, Layout::Place cell) {
   }
 }
 
-void DrawRow(FossilCells& cells, const FossilRow& row, int at, Bitmap& record) {
+void DrawRow(const Layout& layout, FossilCells& cells, const FossilRow& row, Bitmap& record) {
   for (int individual = 0; individual < row.cells; ++individual) {
-    const Layout::Place cell = Layout::CellInRecord(at, individual);
+    const Layout::Place cell = layout.CellInRecord(row.slot, individual);
     const CellView view = cells.Cell(row, individual);
     CopyCell(view, record, cell);
     if (row.number != 0) {
-      WriteText(record, Layout::CaptionStart(at, individual), std::to_string(individual + 1));
+      WriteText(record, layout.CaptionStart(row.slot, individual), std::to_string(individual + 1));
     }
-    WriteTextEndingAt(record, Layout::CaptionEnd(at, individual), view.magnification);
+    WriteTextEndingAt(record, layout.CaptionEnd(row.slot, individual), view.magnification);
     if (row.chosen == individual + 1) {
       Frame(record, cell);
     }
   }
-  WriteTextEndingAt(record, Layout::LabelEnd(at), std::to_string(row.number));
-  WriteText(record, Layout::GenesLineStart(at), row.genes_line);
+  WriteTextEndingAt(record, layout.LabelEnd(row.slot), std::to_string(row.number));
+  WriteText(record, layout.GenesLineStart(row.slot), row.genes_line);
 }
 
 }  // namespace
@@ -84,10 +84,12 @@ Bitmap DrawFossilRecord(const FossilRecord& record, Cells cells) {
   const Layout layout(record);
   Bitmap picture(layout.Width(), layout.Height());
   FossilCells drawn(cells, false);
-  for (std::size_t row = 0; row < record.rows.size(); ++row) {
-    DrawRow(drawn, record.rows[row], static_cast<int>(row), picture);
+  for (const FossilRow& row : record.rows) {
+    DrawRow(layout, drawn, row, picture);
   }
-  WriteText(picture, layout.NotePlace(), record.note);
+  for (const FossilNote& note : record.notes) {
+    WriteText(picture, layout.NotePlace(note.slot), note.text);
+  }
   return picture;
 }
 

@@ -11,14 +11,29 @@ namespace {
 // The screen's brood grid place of each cell: its stem stands mid-cell.
 constexpr int kFirstCellLeft = kFirstStemX - kGridPitch / 2;
 
-int WidestRow(const FossilRecord& record) {
-  using Layout = FossilRecordLayout;
+using Layout = FossilRecordLayout;
+
+int WidestColumn(const FossilRecord& record) {
   int widest = Layout::kLabelWidth + Layout::kColumnPitch;
   for (const FossilRow& row : record.rows) {
     widest = std::max({widest, Layout::kLabelWidth + row.cells * Layout::kColumnPitch,
                        Layout::kLabelWidth + Layout::kGap + TextWidth(row.genes_line)});
   }
+  for (const FossilNote& note : record.notes) {
+    widest = std::max(widest, TextWidth(note.text) + 2 * Layout::kGap);
+  }
   return widest;
+}
+
+int Bottom(const FossilRecord& record) {
+  int bottom = 0;
+  for (const FossilRow& row : record.rows) {
+    bottom = std::max(bottom, (row.slot.line + 1) * Layout::kRowPitch);
+  }
+  for (const FossilNote& note : record.notes) {
+    bottom = std::max(bottom, note.slot.line * Layout::kRowPitch + Layout::kNoteHeight);
+  }
+  return bottom;
 }
 
 }  // namespace
@@ -28,12 +43,11 @@ int TextWidth(std::string_view text) {
 }
 
 FossilRecordLayout::FossilRecordLayout(const FossilRecord& record)
-    : rows_height_(static_cast<int>(record.rows.size()) * kRowPitch),
-      width_(std::max(WidestRow(record), TextWidth(record.note) + 2 * kGap)),
-      height_(rows_height_ + (record.note.empty() ? 0 : kGlyphSize + 2 * kGap)) {}
+    : column_width_(WidestColumn(record)), columns_(record.columns), height_(Bottom(record)) {}
 
-FossilRecordLayout::Place FossilRecordLayout::CellInRecord(int row, int individual) {
-  return {kLabelWidth + individual * kColumnPitch + kGap / 2, row * kRowPitch + kGap / 2};
+FossilRecordLayout::Place FossilRecordLayout::CellInRecord(RecordSlot slot, int individual) const {
+  return {Left(slot) + kLabelWidth + individual * kColumnPitch + kGap / 2,
+          slot.line * kRowPitch + kGap / 2};
 }
 
 FossilRecordLayout::Place FossilRecordLayout::CellOnScreen(int individual) {
@@ -41,22 +55,28 @@ FossilRecordLayout::Place FossilRecordLayout::CellOnScreen(int individual) {
           (individual / kPlacesInARow) * kCellHeight};
 }
 
-FossilRecordLayout::Place FossilRecordLayout::CaptionStart(int row, int individual) {
-  const Place cell = CellInRecord(row, individual);
+FossilRecordLayout::Place FossilRecordLayout::CaptionStart(RecordSlot slot, int individual) const {
+  const Place cell = CellInRecord(slot, individual);
   return {cell.x, cell.y + kCellHeight + 1};
 }
 
-FossilRecordLayout::Place FossilRecordLayout::CaptionEnd(int row, int individual) {
-  const Place cell = CellInRecord(row, individual);
+FossilRecordLayout::Place FossilRecordLayout::CaptionEnd(RecordSlot slot, int individual) const {
+  const Place cell = CellInRecord(slot, individual);
   return {cell.x + kCellWidth, cell.y + kCellHeight + 1};
 }
 
-FossilRecordLayout::Place FossilRecordLayout::LabelEnd(int row) {
-  return {kLabelWidth - kGlyphSize, row * kRowPitch + kGap / 2 + (kCellHeight - kGlyphSize) / 2};
+FossilRecordLayout::Place FossilRecordLayout::LabelEnd(RecordSlot slot) const {
+  return {Left(slot) + kLabelWidth - kGlyphSize,
+          slot.line * kRowPitch + kGap / 2 + (kCellHeight - kGlyphSize) / 2};
 }
 
-FossilRecordLayout::Place FossilRecordLayout::GenesLineStart(int row) {
-  return {kLabelWidth + kGap / 2, row * kRowPitch + kGap + kCellHeight + kCaptionHeight + kGap / 2};
+FossilRecordLayout::Place FossilRecordLayout::GenesLineStart(RecordSlot slot) const {
+  return {Left(slot) + kLabelWidth + kGap / 2,
+          slot.line * kRowPitch + kGap + kCellHeight + kCaptionHeight + kGap / 2};
+}
+
+FossilRecordLayout::Place FossilRecordLayout::NotePlace(RecordSlot slot) const {
+  return {Left(slot) + kGap, slot.line * kRowPitch + kGap};
 }
 
 }  // namespace twig

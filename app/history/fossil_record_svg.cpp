@@ -168,16 +168,17 @@ std::string Frame(Layout::Place cell) {
 
 class RecordWriter {
  public:
-  explicit RecordWriter(Cells cells) : cells_(cells), drawn_(cells, true) {}
+  RecordWriter(const Layout& layout, Cells cells)
+      : layout_(layout), cells_(cells), drawn_(cells, true) {}
 
-  std::string Row(const FossilRow& row, int at) {
-    std::string text = defs_.TextEndingAt(Layout::LabelEnd(at), Number(row.number));
+  std::string Row(const FossilRow& row) {
+    std::string text = defs_.TextEndingAt(layout_.LabelEnd(row.slot), Number(row.number));
     for (int individual = 0; individual < row.cells; ++individual) {
-      text += Cell(row, at, individual);
+      text += Cell(row, individual);
     }
     if (!row.genes_line.empty()) {
       text += "<g>\n<title>" + row.genes_line + "</title>\n" +
-              defs_.Text(Layout::GenesLineStart(at), row.genes_line) + "</g>\n";
+              defs_.Text(layout_.GenesLineStart(row.slot), row.genes_line) + "</g>\n";
     }
     return text;
   }
@@ -186,8 +187,8 @@ class RecordWriter {
   Definitions& Defs() { return defs_; }
 
  private:
-  std::string Cell(const FossilRow& row, int at, int individual) {
-    const Layout::Place cell = Layout::CellInRecord(at, individual);
+  std::string Cell(const FossilRow& row, int individual) {
+    const Layout::Place cell = layout_.CellInRecord(row.slot, individual);
     const CellView view = drawn_.Cell(row, individual);
     std::string text = "<g>\n" + GenesTitle(*row.genes, individual + 1) + "<rect" +
                        At(cell.x, cell.y) + " width=\"" + Number(Layout::kCellWidth) +
@@ -206,15 +207,16 @@ class RecordWriter {
       text += "<svg" + At(cell.x, cell.y) + size + WindowBody(view, lines_) + "</svg>\n";
     }
     if (row.number != 0) {
-      text += defs_.Text(Layout::CaptionStart(at, individual), Number(individual + 1));
+      text += defs_.Text(layout_.CaptionStart(row.slot, individual), Number(individual + 1));
     }
-    text += defs_.TextEndingAt(Layout::CaptionEnd(at, individual), view.magnification);
+    text += defs_.TextEndingAt(layout_.CaptionEnd(row.slot, individual), view.magnification);
     if (row.chosen == individual + 1) {
       text += Frame(cell);
     }
     return text + "</g>\n";
   }
 
+  const Layout& layout_;
   Cells cells_;
   FossilCells drawn_;
   Definitions defs_;
@@ -226,12 +228,14 @@ class RecordWriter {
 
 std::string FossilRecordSvg(const FossilRecord& record, Cells cells) {
   const Layout layout(record);
-  RecordWriter writer(cells);
+  RecordWriter writer(layout, cells);
   std::string body;
-  for (std::size_t row = 0; row < record.rows.size(); ++row) {
-    body += writer.Row(record.rows[row], static_cast<int>(row));
+  for (const FossilRow& row : record.rows) {
+    body += writer.Row(row);
   }
-  body += writer.Defs().Text(layout.NotePlace(), record.note);
+  for (const FossilNote& note : record.notes) {
+    body += writer.Defs().Text(layout.NotePlace(note.slot), note.text);
+  }
   return SvgOpening(layout.Width(), layout.Height()) +
          // A pixel's centre lies half a unit into its square; square caps reach half a unit past
          // each end, so that a line's ends and a single point cover their whole pixels.

@@ -50,11 +50,12 @@ std::unique_ptr<CLI::App> DeclareHistory(HistoryOptions& given) {
                         "Draw the fossil record of the session recorded in SESSION.keys: one row "
                         "per generation, from the starting biomorph, each individual of its brood "
                         "in its own numbered cell, the chosen parent framed and its genes written "
-                        "with what changed.",
+                        "with what changed. Sessions that share a past (made by --resume --record) "
+                        "are drawn as one tree: the shared rows once, then a column per branch.",
                         given.arguments.help);
   app->add_option("SESSION", given.sessions,
                   "the file that --record wrote (\"-\" reads standard input), replayed headless "
-                  "with its own clock readings")
+                  "with its own clock readings; more than one for a tree of branches")
       ->type_name("SESSION.keys");
   AddValue(*app, "-o,--output", "FILE",
            ".png (the screen's pixels, 1 bit per pixel; a picture taller than 16384 pixels is "

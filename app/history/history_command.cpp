@@ -1,5 +1,6 @@
 #include "app/history/history_command.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -34,15 +35,24 @@ SessionHistory HistoryOf(const HistoryArguments& given, const std::filesystem::p
   return history;
 }
 
-FossilRecord RecordIn(const HistoryArguments& given, const SessionHistory& history) {
-  const int held = static_cast<int>(history.generations.size());
-  const int to = given.to.value_or(held);
-  if (to > held || given.from > held) {
-    throw UsageError(QuotedPath(given.sessions.front()) + " holds " + std::to_string(held) +
+int Longest(const std::vector<SessionHistory>& histories) {
+  int longest = 0;
+  for (const SessionHistory& history : histories) {
+    longest = std::max(longest, static_cast<int>(history.generations.size()));
+  }
+  return longest;
+}
+
+// The range is checked against the longest branch.
+void CheckRange(const HistoryArguments& given, const std::vector<SessionHistory>& histories) {
+  const int held = Longest(histories);
+  if (given.to.value_or(0) > held || given.from > held) {
+    const std::string name =
+        histories.size() == 1 ? QuotedPath(given.sessions.front()) : std::string("the longest");
+    throw UsageError(name + " holds " + std::to_string(held) +
                      (held == 1 ? " generation" : " generations") +
                      ": --from and --to must be from 0 to " + std::to_string(held));
   }
-  return RecordOf(history, given.from, to);
 }
 
 // The picture replaces its output whole, so an output that is the record would lose the session.
@@ -64,12 +74,17 @@ int RunHistoryCommand(std::span<const std::string_view> arguments) {
     WriteStandardOutput(HistoryHelpText(), false);
     return kNormalEnd;
   }
-  if (given.sessions.size() > 1) {
-    throw UsageError("history draws one session, not " + std::to_string(given.sessions.size()));
-  }
   CheckOutput(given);
-  const SessionHistory history = HistoryOf(given, given.sessions.front());
-  const FossilRecord record = RecordIn(given, history);
+  std::vector<SessionHistory> histories;
+  for (const std::filesystem::path& session : given.sessions) {
+    histories.push_back(HistoryOf(given, session));
+  }
+  CheckRange(given, histories);
+  std::vector<RecordedBranch> branches;
+  for (std::size_t branch = 0; branch < histories.size(); ++branch) {
+    branches.push_back({&histories[branch], QuotedPath(given.sessions[branch])});
+  }
+  const FossilRecord record = RecordOf(branches, given.from, given.to.value_or(Longest(histories)));
   if (given.svg) {
     WriteWholeFile(given.output, FossilRecordSvg(record, given.cells), "SVG file");
   } else {

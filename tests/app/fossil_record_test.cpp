@@ -291,7 +291,7 @@ TEST(FossilRecordPagesTest, PagesJoinToTheSinglePicture) {
   EXPECT_FALSE(fs::exists(folder / "record-3.png"));
   const SessionHistory history = ReplayHistory(LoadRecording(folder / "s.keys"), {});
   const Bitmap whole = DrawFossilRecord(
-      RecordOf(history, 0, static_cast<int>(history.generations.size())), Cells::Alone);
+      RecordOf({{&history, ""}}, 0, static_cast<int>(history.generations.size())), Cells::Alone);
   int top = 0;
   for (const char* page : {"record-1.png", "record-2.png"}) {
     const Picture picture = testing::ReadPng(folder / page);
@@ -308,6 +308,57 @@ TEST(FossilRecordPagesTest, PagesJoinToTheSinglePicture) {
     top += picture.height;
   }
   EXPECT_EQ(top, whole.Height());
+}
+
+// Branches that share a past are one tree: the rows they share drawn once, then a column per
+// branch from the row where they part, each row as that branch's own record draws it.
+TEST(FossilRecordTreeTest, BranchesThatShareAPastAreOneTree) {
+  ScratchFolder folder;
+  testing::WriteFile(folder / "keys", "N\n\n\n\nN\n1\nN\n2\nN\n3\nN\n0\n");
+  ASSERT_EQ(RunProgramIn(folder, "--headless --clock 10:00:00.00 --keys-file keys --record s.keys"),
+            0);
+  // One branch chooses otherwise in generation 2, another in generation 3.
+  testing::WriteFile(folder / "four", "4\nN\n0\n");
+  testing::WriteFile(folder / "five", "5\nN\n0\n");
+  ASSERT_EQ(RunProgramIn(folder,
+                         "--headless --clock 11:00:00.00 --resume s.keys --at-generation 2 "
+                         "--keys-file four --record b1.keys"),
+            0);
+  ASSERT_EQ(RunProgramIn(folder,
+                         "--headless --clock 12:00:00.00 --resume s.keys --at-generation 3 "
+                         "--keys-file five --record b2.keys"),
+            0);
+  ASSERT_EQ(RunProgramIn(folder, "history s.keys b1.keys b2.keys -o tree.png"), 0)
+      << ReadFile(folder / "stderr");
+  const Picture tree = testing::ReadPng(folder / "tree.png");
+  ASSERT_EQ(tree.width % 3, 0);
+  const int column = tree.width / 3;
+  struct Placed {
+    const char* record;
+    int column;
+    int first_row;
+    int last_row;
+  };
+  // s and b2 share rows 0 to 2, all three rows 0 and 1.
+  for (const Placed& placed :
+       {Placed{"s.keys", 0, 0, 4}, Placed{"b2.keys", 1, 3, 4}, Placed{"b1.keys", 2, 2, 3}}) {
+    SCOPED_TRACE(placed.record);
+    ASSERT_EQ(RunProgramIn(folder, std::string("history ") + placed.record + " -o alone.png"), 0);
+    const Picture alone = testing::ReadPng(folder / "alone.png");
+    ASSERT_LE(alone.width, column);
+    EXPECT_EQ(alone.height, (placed.last_row + 1) * kRowPitch);
+    for (int row = 0; row <= placed.last_row; ++row) {
+      bool same = true;
+      bool empty = true;
+      for (int y = row * kRowPitch; y < (row + 1) * kRowPitch; ++y) {
+        for (int x = 0; x < alone.width; ++x) {
+          same = same && tree.Lit(placed.column * column + x, y) == alone.Lit(x, y);
+          empty = empty && !tree.Lit(placed.column * column + x, y);
+        }
+      }
+      EXPECT_TRUE(row < placed.first_row ? empty : same) << "row " << row;
+    }
+  }
 }
 
 }  // namespace
