@@ -47,8 +47,8 @@ int Longest(const std::vector<SessionHistory>& histories) {
 void CheckRange(const HistoryArguments& given, const std::vector<SessionHistory>& histories) {
   const int held = Longest(histories);
   if (given.to.value_or(0) > held || given.from > held) {
-    const std::string name =
-        histories.size() == 1 ? QuotedPath(given.sessions.front()) : std::string("the longest");
+    const std::string name = histories.size() == 1 ? QuotedPath(given.sessions.front())
+                                                   : std::string("the longest session");
     throw UsageError(name + " holds " + std::to_string(held) +
                      (held == 1 ? " generation" : " generations") +
                      ": --from and --to must be from 0 to " + std::to_string(held));
