@@ -85,7 +85,7 @@ int Run(const twig::CommandLine& line) {
   // leaves nothing behind.
   std::optional<twig::RecordedSession> resumed;
   if (line.resume) {
-    resumed = twig::ResumePrefix(*line.resume, line.at_generation);
+    resumed = twig::ResumePrefix(*line.resume, line.at_generation, line.clock);
   } else if (line.continue_latest) {
     resumed = twig::ContinueLatestKeptSession();
   }

@@ -94,7 +94,8 @@ void KeptLine::Append(std::string_view piece) {
 }
 
 void LearnBroods(KeptLine& line, RecordedSession session) {
-  HeadlessReplay replay(std::move(session));
+  // A reading the line does not hold is the live clock's, as in the window's replay of it.
+  HeadlessReplay replay(std::move(session), std::nullopt, [] {});
   KeepingPlatform keeping(replay.Get(), line);
   Console console(keeping);
   try {

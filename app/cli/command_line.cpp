@@ -27,15 +27,6 @@ constexpr const char* kExitStatus =
     "during the run, 5 keys from a stream turned bad during the run, 129, 130 or 143 ended by "
     "SIGHUP, SIGINT or SIGTERM.";
 
-int ParseGeneration(std::string_view text) {
-  int generation = 0;
-  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), generation);
-  if (error != std::errc{} || stop != text.data() + text.size() || generation < 1) {
-    throw UsageError("invalid generation " + QuotedInput(text) + ": expected a number from 1");
-  }
-  return generation;
-}
-
 std::chrono::milliseconds ParsePace(std::string_view text) {
   double seconds = 0;
   const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
@@ -68,15 +59,6 @@ void DeclareResume(CLI::App& app, CommandLine& line) {
       ->excludes(continuing);
   AddValue(app, "--pace", "SECONDS", "how long --watch shows each brood (default 2)",
            [&line](const std::string& value) { line.pace = ParsePace(value); });
-}
-
-// "HH:MM:SS.CC", each field two digits and in range.
-TimeOfDay ParseClock(std::string_view text) {
-  const auto time = ParseTimeOfDay(text);
-  if (!time) {
-    throw UsageError("invalid clock " + QuotedInput(text) + ": expected HH:MM:SS.CC");
-  }
-  return *time;
 }
 
 void DeclareInput(CLI::App& app, CommandLine& line) {
@@ -143,6 +125,24 @@ void DeclareWindow(CLI::App& app, CommandLine& line) {
 }
 
 }  // namespace
+
+int ParseGeneration(std::string_view text, int least) {
+  int generation = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), generation);
+  if (error != std::errc{} || stop != text.data() + text.size() || generation < least) {
+    throw UsageError("invalid generation " + QuotedInput(text) + ": expected a number from " +
+                     std::to_string(least));
+  }
+  return generation;
+}
+
+TimeOfDay ParseClock(std::string_view text) {
+  const auto time = ParseTimeOfDay(text);
+  if (!time) {
+    throw UsageError("invalid clock " + QuotedInput(text) + ": expected HH:MM:SS.CC");
+  }
+  return *time;
+}
 
 std::unique_ptr<CLI::App> DeclareProgram(CommandLine& line) {
   auto app = NewCommand("twiglings",

@@ -11,7 +11,9 @@ namespace twig {
 
 RecordedSession ContinuationOf(const RecordedSession& session) {
   const std::vector<BredGeneration> generations =
-      ReplayHistory(session, std::numeric_limits<std::size_t>::max()).generations;
+      ReplayHistory(session, {std::nullopt, "the kept session", true},
+                    std::numeric_limits<std::size_t>::max())
+          .generations;
   if (generations.empty()) {
     return session;
   }

@@ -38,7 +38,8 @@ std::vector<ListedSession> LatestKeptSessions(const std::filesystem::path& folde
     ListedSession entry{path, ReadKeptSession(path)};
     if (entry.session) {
       entry.generations =
-          static_cast<int>(ReplayHistory(*entry.session, std::numeric_limits<std::size_t>::max())
+          static_cast<int>(ReplayHistory(*entry.session, {std::nullopt, "the kept session", true},
+                                         std::numeric_limits<std::size_t>::max())
                                .generations.size());
     }
     listed.push_back(std::move(entry));
