@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "app/evolve/evolve_command.hpp"
 #include "app/exit_status.hpp"
 #include "app/generation_title.hpp"
 #include "app/history_command.hpp"
@@ -93,6 +94,9 @@ int RunCommand(std::span<const std::string_view> arguments) {
   }
   if (!arguments.empty() && arguments.front() == "history") {
     return twig::RunHistoryCommand(arguments.subspan(1));
+  }
+  if (!arguments.empty() && arguments.front() == "evolve") {
+    return twig::RunEvolveCommand(arguments.subspan(1));
   }
   const twig::CommandLine line = twig::ParseCommandLine(arguments);
   if (line.help) {

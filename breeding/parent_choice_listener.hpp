@@ -9,6 +9,8 @@ namespace twig {
 class ParentChoiceListener {
  public:
   virtual ~ParentChoiceListener() = default;
+  // The starting genes are in row 1, typed, the defaults or the random selection.
+  virtual void StartingGenesSet(const GeneTable& /*genes*/) {}
   // A generation's brood has been drawn whole: rows 1..n hold the genes it was drawn from.
   virtual void BroodDrawn(const GeneTable& /*genes*/, Integer /*n*/) {}
   // After the copy: every row holds the chosen genes 1..8; the chosen row keeps its own gene 9.

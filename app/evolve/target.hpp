@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <variant>
+
+#include "app/automatic_chooser.hpp"
+#include "formats/bitmap.hpp"
+
+namespace twig {
+
+// What an experiment selects for: genes, or a picture of the individual drawn alone.
+using Target = std::variant<std::array<int, 8>, Bitmap>;
+
+// A distance for one run; a picture target draws on a screen of the run's own, so each run
+// needs its own.
+DistanceToTarget DistanceTo(const Target& target);
+
+}  // namespace twig
