@@ -70,6 +70,21 @@ void CheckRecordFolder(const EvolveArguments& given) {
   CheckWritable(RecordPath(folder, given.first_run, given.strategies.front()), "record");
 }
 
+// Two outputs of one name would leave only the last; the files need not exist yet.
+void RefuseOutputsOfOneName(std::span<const RoleOfFile> outputs) {
+  for (std::size_t first = 0; first < outputs.size(); ++first) {
+    for (std::size_t second = first + 1; second < outputs.size(); ++second) {
+      std::error_code error;
+      if (std::filesystem::weakly_canonical(outputs[first].path, error) ==
+          std::filesystem::weakly_canonical(outputs[second].path, error)) {
+        throw UsageError(QuotedPath(outputs[second].path) + " is both the " +
+                         std::string(outputs[first].role) + " and the " +
+                         std::string(outputs[second].role));
+      }
+    }
+  }
+}
+
 void CheckOutputs(const EvolveArguments& given) {
   std::vector<RoleOfFile> outputs;
   for (const auto& [path, role] :
@@ -85,6 +100,7 @@ void CheckOutputs(const EvolveArguments& given) {
     inputs.push_back({*given.target_picture, "target picture"});
   }
   RefuseOutputThatIsInput(inputs, outputs);
+  RefuseOutputsOfOneName(outputs);
   if (given.records) {
     CheckRecordFolder(given);
   }

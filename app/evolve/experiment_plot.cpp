@@ -108,7 +108,7 @@ void ExperimentPlot::Draw(PlotCanvas& canvas) const {
 }
 
 void ExperimentPlot::DrawRow(PlotCanvas& canvas, const Row& row, double top) const {
-  canvas.Text({kDistanceLeft, top + 18},
+  canvas.Text({kDistanceLeft, top + 12},
               std::string(StrategyName(row.strategy)) + ": " +
                   std::to_string(row.arrivals.size()) + " of " +
                   std::to_string(row.distances.size()) + " runs reached the target",
@@ -166,7 +166,7 @@ void ExperimentPlot::DrawArrivals(PlotCanvas& canvas, const Row& row, double top
   const int largest =
       std::max({1, row.never, *std::max_element(counts.begin(), counts.end())});
   // The bar of those that never arrived stands apart, right of the generations.
-  constexpr double kNeverGap = 30;
+  constexpr double kNeverGap = 44;
   const double bar = (kArrivalRight - kArrivalLeft - kNeverGap) / (kBins + 1);
   const Axis x{kArrivalLeft, kArrivalLeft + bar * kBins, static_cast<double>(generations_)};
   const Axis y{top + kPanelTop + kPanelHeight, top + kPanelTop, static_cast<double>(largest)};

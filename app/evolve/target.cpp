@@ -37,14 +37,13 @@ int PixelsApart(const Screen& screen, const Bitmap& target) {
 
 DistanceToTarget DistanceTo(const Target& target) {
   if (const auto* genes = std::get_if<std::array<int, 8>>(&target)) {
-    return [genes](const GeneTable& table, Integer row) {
-      return GeneDistance(*genes, table, row);
+    return [genes = *genes](const GeneTable& table, Integer row) {
+      return GeneDistance(genes, table, row);
     };
   }
-  const auto* picture = &std::get<Bitmap>(target);
   auto painter = std::make_shared<ScreenPainter>(false);
-  return [picture, painter](const GeneTable& table, Integer row) {
-    return PixelsApart(painter->PaintMagnified(table, row, kRenderedMagnification), *picture);
+  return [picture = std::get<Bitmap>(target), painter](const GeneTable& table, Integer row) {
+    return PixelsApart(painter->PaintMagnified(table, row, kRenderedMagnification), picture);
   };
 }
 
