@@ -10,8 +10,7 @@ constexpr Integer kDrawnAlone = 1;
 
 }  // namespace
 
-AutomaticChooser::AutomaticChooser(Platform& inner, const ChooserPlan& plan,
-                                   RunGenerator& chooser)
+AutomaticChooser::AutomaticChooser(Platform& inner, const ChooserPlan& plan, RunGenerator& chooser)
     : PlatformDecorator(inner), plan_(plan), generator_(chooser) {
   if (plan.strategy == Strategy::SingleStep) {
     Type("n");
@@ -40,7 +39,8 @@ Key AutomaticChooser::WaitForKey(const Screen& /*screen*/) {
 
 void AutomaticChooser::StartingGenesSet(const GeneTable& genes) {
   if (plan_.strategy == Strategy::SingleStep) {
-    Keep(genes, 0, plan_.distance(genes, kDrawnAlone));
+    chosen_.push_back(Of(genes, 0, plan_.distance(genes, kDrawnAlone)));
+    chosen_.back().generation = 1;
   }
 }
 
@@ -48,14 +48,29 @@ void AutomaticChooser::BroodDrawn(const GeneTable& genes, Integer n) {
   Type("n");  // "Do you want to see any of these alone"
   const bool done = plan_.strategy == Strategy::SingleStep || Arrived() ||
                     static_cast<int>(chosen_.size()) >= plan_.generations;
-  Type(done ? "0" : std::to_string(Choose(genes, n)));
+  pending_.reset();
+  if (!done) {
+    pending_ = Choose(genes, n);
+  }
 }
 
-int AutomaticChooser::Choose(const GeneTable& genes, Integer n) {
+// Generations are counted as the program counts them, by the question of their parent.
+void AutomaticChooser::ParentAsked() {
+  ++asked_;
+  if (!pending_) {
+    Type("0");
+    return;
+  }
+  pending_->generation = asked_;
+  chosen_.push_back(*pending_);
+  Type(std::to_string(pending_->individual));
+  pending_.reset();
+}
+
+ChosenIndividual AutomaticChooser::Choose(const GeneTable& genes, Integer n) {
   if (plan_.strategy == Strategy::Drift) {
     const int drawn = 1 + generator_.Below(n.Value());
-    Keep(genes, drawn, plan_.distance(genes, drawn));
-    return drawn;
+    return Of(genes, drawn, plan_.distance(genes, drawn));
   }
   int chosen = 1;
   int nearest = plan_.distance(genes, 1);
@@ -65,17 +80,16 @@ int AutomaticChooser::Choose(const GeneTable& genes, Integer n) {
       chosen = row;
     }
   }
-  Keep(genes, chosen, nearest);
-  return chosen;
+  return Of(genes, chosen, nearest);
 }
 
-void AutomaticChooser::Keep(const GeneTable& genes, int individual, int distance) {
-  ChosenIndividual kept{static_cast<int>(chosen_.size()) + 1, distance, individual, {}};
+ChosenIndividual AutomaticChooser::Of(const GeneTable& genes, int individual, int distance) {
+  ChosenIndividual kept{0, distance, individual, {}};
   const Integer row = individual == 0 ? kDrawnAlone : Integer(individual);
   for (int gene = 1; gene <= GeneTable::kColumns; ++gene) {
     kept.genes[gene - 1] = genes.Get(row, gene).Value();
   }
-  chosen_.push_back(kept);
+  return kept;
 }
 
 void AutomaticChooser::Type(std::string_view line) {

@@ -54,6 +54,7 @@ class AutomaticChooser final : public PlatformDecorator, public ParentChoiceList
   Key WaitForKey(const Screen& screen) override;
   void StartingGenesSet(const GeneTable& genes) override;
   void BroodDrawn(const GeneTable& genes, Integer n) override;
+  void ParentAsked() override;
   void ParentChosen(Integer /*individual*/, const GeneTable& /*genes*/) override {}
 
   // The parents chosen, one per generation (for single-step, the one selection drawn).
@@ -62,13 +63,15 @@ class AutomaticChooser final : public PlatformDecorator, public ParentChoiceList
 
  private:
   void Type(std::string_view line);
-  int Choose(const GeneTable& genes, Integer n);
-  void Keep(const GeneTable& genes, int individual, int distance);
+  ChosenIndividual Choose(const GeneTable& genes, Integer n);
+  static ChosenIndividual Of(const GeneTable& genes, int individual, int distance);
 
   const ChooserPlan& plan_;
   RunGenerator& generator_;
   std::deque<Key> keys_;
   std::vector<ChosenIndividual> chosen_;
+  std::optional<ChosenIndividual> pending_;  // the parent of the brood on the screen, if any
+  int asked_ = 0;                            // parent questions so far
 };
 
 }  // namespace twig

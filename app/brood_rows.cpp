@@ -16,8 +16,8 @@ void BroodRows::Finish() { WriteBrood(0); }
 
 void BroodRows::WriteBrood(int chosen) {
   for (int row = 1; row <= n_; ++row) {
-    std::string line = std::to_string(generation_) + "," + std::to_string(row) + "," +
-                       (row == chosen ? "1" : "0");
+    std::string line =
+        std::to_string(generation_) + "," + std::to_string(row) + "," + (row == chosen ? "1" : "0");
     for (int gene = 1; gene <= GeneTable::kColumns; ++gene) {
       line += "," + std::to_string(brood_.Get(row, gene).Value());
     }

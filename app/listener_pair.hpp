@@ -24,6 +24,13 @@ class ListenerPair final : public ParentChoiceListener {
       }
     }
   }
+  void ParentAsked() override {
+    for (ParentChoiceListener* listener : {first_, second_}) {
+      if (listener != nullptr) {
+        listener->ParentAsked();
+      }
+    }
+  }
   void ParentChosen(Integer individual, const GeneTable& genes) override {
     for (ParentChoiceListener* listener : {first_, second_}) {
       if (listener != nullptr) {

@@ -8,12 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/broods_file.hpp"
 #include "app/command_line.hpp"
 #include "app/evolve/evolve_command.hpp"
 #include "app/exit_status.hpp"
 #include "app/generation_title.hpp"
 #include "app/history_command.hpp"
 #include "app/lineage_file.hpp"
+#include "app/listener_pair.hpp"
 #include "app/load_script.hpp"
 #include "app/output_file.hpp"
 #include "app/output_is_input.hpp"
@@ -44,7 +46,7 @@ void CheckOutputs(const twig::CommandLine& line, bool keys_from_standard_input) 
   std::vector<twig::RoleOfFile> outputs;
   for (const auto& [path, role] :
        {std::pair{line.record, "record file"}, std::pair{line.lineage, "lineage file"},
-        std::pair{line.screenshot, "screenshot"}}) {
+        std::pair{line.broods, "broods file"}, std::pair{line.screenshot, "screenshot"}}) {
     if (path) {
       outputs.push_back({*path, role});
       twig::CheckWritable(*path, role);
@@ -71,7 +73,12 @@ int Run(const twig::CommandLine& line) {
   if (line.lineage) {
     lineage.emplace(*line.lineage);
   }
-  twig::SessionOutputs outputs{{}, lineage ? &*lineage : nullptr};
+  std::optional<twig::BroodsFile> broods;
+  if (line.broods) {
+    broods.emplace(*line.broods);
+  }
+  twig::ListenerPair listeners(lineage ? &*lineage : nullptr, broods ? &*broods : nullptr);
+  twig::SessionOutputs outputs{{}, &listeners};
   if (line.screenshot) {
     const twig::PngOptions png =
         line.aspect_corrected ? twig::AspectCorrected() : twig::PngOptions{};
@@ -85,7 +92,11 @@ int Run(const twig::CommandLine& line) {
                   outputs.lineage);
     outputs.lineage = &*title;
   }
-  return twig::RunSession(platform.Get(), outputs);
+  const int status = twig::RunSession(platform.Get(), outputs);
+  if (broods) {
+    broods->Finish();
+  }
+  return status;
 }
 
 int RunCommand(std::span<const std::string_view> arguments) {

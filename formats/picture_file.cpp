@@ -34,8 +34,8 @@ Bitmap ReadPbm(const std::filesystem::path& path) {
   const std::string text{std::istreambuf_iterator<char>(file), {}};
   std::size_t at = 0;
   const auto skip_blanks = [&] {
-    while (at < text.size() && (std::isspace(static_cast<unsigned char>(text[at])) != 0 ||
-                                text[at] == '#')) {
+    while (at < text.size() &&
+           (std::isspace(static_cast<unsigned char>(text[at])) != 0 || text[at] == '#')) {
       if (text[at] == '#') {
         at = text.find('\n', at);
         at = at == std::string::npos ? text.size() : at;

@@ -135,11 +135,11 @@ void DeclareExperiment(CLI::App& app, EvolveArguments& given) {
            "the clock readings and the chooser's draws of each run come from S and the run's "
            "number only (default: a seed drawn at start, written in the table's heading)",
            [&given](const std::string& value) { given.seed = ParseSeed(value); });
-  AddValue(app, "-j,--jobs", "N", "run on N threads (default: every core); the results stay the same",
-           [&given](const std::string& value) {
-             given.threads =
-                 static_cast<int>(ParseNumber(value, "number of threads", 1, kMostThreads));
-           });
+  AddValue(
+      app, "-j,--jobs", "N", "run on N threads (default: every core); the results stay the same",
+      [&given](const std::string& value) {
+        given.threads = static_cast<int>(ParseNumber(value, "number of threads", 1, kMostThreads));
+      });
 }
 
 void DeclareOutputs(CLI::App& app, EvolveArguments& given) {

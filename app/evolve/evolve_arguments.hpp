@@ -21,15 +21,15 @@ namespace twig {
 // What `twiglings evolve` is asked to run and where to put what it finds.
 struct EvolveArguments {
   bool help = false;
-  std::vector<Strategy> strategies;           // in the order given, each once
-  std::optional<std::array<int, 8>> target;   // --target
+  std::vector<Strategy> strategies;          // in the order given, each once
+  std::optional<std::array<int, 8>> target;  // --target
   std::optional<std::filesystem::path> target_picture;
-  std::optional<std::array<int, 8>> start;    // --start; else the program's defaults
+  std::optional<std::array<int, 8>> start;  // --start; else the program's defaults
   int runs = 100;
   int generations = 200;
   int first_run = 1;
-  std::optional<std::uint64_t> seed;          // else one drawn at start and written down
-  int threads = 0;                            // 0: every core
+  std::optional<std::uint64_t> seed;  // else one drawn at start and written down
+  int threads = 0;                    // 0: every core
   std::optional<std::filesystem::path> csv;
   std::optional<std::filesystem::path> records;
   std::optional<std::filesystem::path> plot;

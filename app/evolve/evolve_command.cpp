@@ -35,8 +35,8 @@ Target TargetOf(const EvolveArguments& given) {
     Bitmap picture = ReadPicture(*given.target_picture);
     if (picture.Width() != Screen::kWidth || picture.Height() != Screen::kHeight) {
       throw UsageError("target picture " + QuotedPath(*given.target_picture) + " is " +
-                       std::to_string(picture.Width()) + " x " +
-                       std::to_string(picture.Height()) + ", not 640 x 200");
+                       std::to_string(picture.Width()) + " x " + std::to_string(picture.Height()) +
+                       ", not 640 x 200");
     }
     return picture;
   } catch (const PictureReadError& error) {
@@ -87,9 +87,8 @@ void RefuseOutputsOfOneName(std::span<const RoleOfFile> outputs) {
 
 void CheckOutputs(const EvolveArguments& given) {
   std::vector<RoleOfFile> outputs;
-  for (const auto& [path, role] :
-       {std::pair{given.csv, "table"}, std::pair{given.plot, "plot"},
-        std::pair{given.broods, "broods file"}}) {
+  for (const auto& [path, role] : {std::pair{given.csv, "table"}, std::pair{given.plot, "plot"},
+                                   std::pair{given.broods, "broods file"}}) {
     if (path) {
       CheckWritable(*path, role);
       outputs.push_back({*path, role});
@@ -192,9 +191,9 @@ int RunEvolveCommand(std::span<const std::string_view> arguments) {
     WriteStandardOutput(EvolveHelpText(), false);
     return kNormalEnd;
   }
-  const ExperimentPlan plan{TargetOf(given),      given.start,          given.generations,
-                            SeedOf(given),        given.records.has_value(),
-                            given.broods.has_value()};
+  const ExperimentPlan plan{TargetOf(given),           given.start,
+                            given.generations,         SeedOf(given),
+                            given.records.has_value(), given.broods.has_value()};
   CheckOutputs(given);
   const int strategies = static_cast<int>(given.strategies.size());
   ExperimentOutputs outputs(given, arguments, plan.seed);

@@ -109,9 +109,8 @@ void ExperimentPlot::Draw(PlotCanvas& canvas) const {
 
 void ExperimentPlot::DrawRow(PlotCanvas& canvas, const Row& row, double top) const {
   canvas.Text({kDistanceLeft, top + 12},
-              std::string(StrategyName(row.strategy)) + ": " +
-                  std::to_string(row.arrivals.size()) + " of " +
-                  std::to_string(row.distances.size()) + " runs reached the target",
+              std::string(StrategyName(row.strategy)) + ": " + std::to_string(row.arrivals.size()) +
+                  " of " + std::to_string(row.distances.size()) + " runs reached the target",
               Anchor::Start);
   DrawDistances(canvas, row, top);
   DrawArrivals(canvas, row, top);
@@ -134,8 +133,8 @@ void ExperimentPlot::DrawDistances(PlotCanvas& canvas, const Row& row, double to
   for (int generation = 1; generation <= generations_ && !column.empty(); ++generation) {
     for (std::size_t run = 0; run < row.distances.size(); ++run) {
       const auto& distances = row.distances[run];
-      column[run] = std::cmp_less_equal(generation, distances.size()) ? distances[generation - 1]
-                                                                       : 0;
+      column[run] =
+          std::cmp_less_equal(generation, distances.size()) ? distances[generation - 1] : 0;
     }
     std::sort(column.begin(), column.end());
     low.emplace_back(x.At(generation), y.At(Percentile(column, 0.1)));
@@ -163,8 +162,7 @@ void ExperimentPlot::DrawArrivals(PlotCanvas& canvas, const Row& row, double top
   for (const int arrival : row.arrivals) {
     ++counts[std::min(kBins - 1, (arrival - 1) * kBins / generations_)];
   }
-  const int largest =
-      std::max({1, row.never, *std::max_element(counts.begin(), counts.end())});
+  const int largest = std::max({1, row.never, *std::max_element(counts.begin(), counts.end())});
   // The bar of those that never arrived stands apart, right of the generations.
   constexpr double kNeverGap = 44;
   const double bar = (kArrivalRight - kArrivalLeft - kNeverGap) / (kBins + 1);
@@ -172,7 +170,9 @@ void ExperimentPlot::DrawArrivals(PlotCanvas& canvas, const Row& row, double top
   const Axis y{top + kPanelTop + kPanelHeight, top + kPanelTop, static_cast<double>(largest)};
   const auto draw_bar = [&](double left, int count) {
     if (count > 0) {
-      canvas.Fill({{left + 1, y.from}, {left + bar - 1, y.from}, {left + bar - 1, y.At(count)},
+      canvas.Fill({{left + 1, y.from},
+                   {left + bar - 1, y.from},
+                   {left + bar - 1, y.At(count)},
                    {left + 1, y.At(count)}},
                   kBarGrey);
     }

@@ -68,8 +68,7 @@ RunOutcome RunExperimentRun(const ExperimentPlan& plan, int run, Strategy strate
   RunOutcome outcome;
   outcome.run = run;
   outcome.strategy = strategy;
-  const ChooserPlan chooser_plan{strategy, plan.start, plan.generations,
-                                 DistanceTo(plan.target)};
+  const ChooserPlan chooser_plan{strategy, plan.start, plan.generations, DistanceTo(plan.target)};
   RunState state{{plan.seed, static_cast<std::uint64_t>(run), RunGenerator::Stream::Clock},
                  {plan.seed, static_cast<std::uint64_t>(run), RunGenerator::Stream::Chooser},
                  plan.keep_records ? &outcome.record : nullptr,

@@ -37,9 +37,7 @@ std::string DateOfTable() {
   return text;
 }
 
-bool IsThreadOption(std::string_view argument) {
-  return argument == "-j" || argument == "--jobs";
-}
+bool IsThreadOption(std::string_view argument) { return argument == "-j" || argument == "--jobs"; }
 
 bool IsJoinedThreadOption(std::string_view argument) {
   return (argument.starts_with("-j") && !argument.starts_with("--")) ||
@@ -70,11 +68,11 @@ std::string ExperimentTableHeading(std::span<const std::string_view> arguments,
 
 std::string ExperimentTableRows(const RunOutcome& outcome) {
   std::string rows;
-  const std::string run = std::to_string(outcome.run) + "," +
-                          std::string(StrategyName(outcome.strategy)) + ",";
+  const std::string run =
+      std::to_string(outcome.run) + "," + std::string(StrategyName(outcome.strategy)) + ",";
   for (const ChosenIndividual& chosen : outcome.chosen) {
-    rows += run + std::to_string(chosen.generation) + "," + std::to_string(chosen.distance) +
-            "," + (chosen.individual == 0 ? std::string() : std::to_string(chosen.individual));
+    rows += run + std::to_string(chosen.generation) + "," + std::to_string(chosen.distance) + "," +
+            (chosen.individual == 0 ? std::string() : std::to_string(chosen.individual));
     for (const int gene : chosen.genes) {
       rows += "," + std::to_string(gene);
     }

@@ -13,8 +13,7 @@ namespace twig {
 // the thread count, which changes nothing in the results), the version, the date and the seed;
 // then the column names. The date is SOURCE_DATE_EPOCH's when that is set, so that a table can be
 // made again byte for byte.
-std::string ExperimentTableHeading(std::span<const std::string_view> arguments,
-                                   std::uint64_t seed);
+std::string ExperimentTableHeading(std::span<const std::string_view> arguments, std::uint64_t seed);
 
 // One line per generation of the run: run, strategy, generation, distance, individual (empty for
 // a single-step draw, which has no parent), genes 1 to 9.

@@ -23,7 +23,8 @@ class OrderedRuns {
       int task = 0;
       {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return stopped_ || next_ >= count_ || next_ < taken_ + ahead_; });
+        changed_.wait(lock,
+                      [this] { return stopped_ || next_ >= count_ || next_ < taken_ + ahead_; });
         if (stopped_ || next_ >= count_) {
           return;
         }

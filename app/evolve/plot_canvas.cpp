@@ -50,12 +50,13 @@ std::string Escaped(std::string_view text) {
 }  // namespace
 
 SvgCanvas::SvgCanvas(int width, int height)
-    : text_("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-            "width=\"" +
-            std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
-            std::to_string(width) + " " + std::to_string(height) +
-            "\" font-family=\"monospace\" font-size=\"11\">\n<rect width=\"100%\" height=\"100%\" "
-            "fill=\"#ffffff\"/>\n") {}
+    : text_(
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+          "width=\"" +
+          std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
+          std::to_string(width) + " " + std::to_string(height) +
+          "\" font-family=\"monospace\" font-size=\"11\">\n<rect width=\"100%\" height=\"100%\" "
+          "fill=\"#ffffff\"/>\n") {}
 
 void SvgCanvas::Line(const std::vector<Point>& points, int grey, double width, double opacity) {
   text_ += "<polyline fill=\"none\" stroke=\"" + Colour(grey) + "\" stroke-width=\"" +
@@ -70,15 +71,12 @@ void SvgCanvas::Fill(const std::vector<Point>& outline, int grey) {
 
 void SvgCanvas::Text(Point at, std::string_view text, Anchor anchor) {
   constexpr std::string_view kAnchors[] = {"start", "middle", "end"};
-  text_ += "<text x=\"" + Number(at.first) + "\" y=\"" + Number(at.second) +
-           "\" text-anchor=\"" + std::string(kAnchors[static_cast<int>(anchor)]) + "\">" +
-           Escaped(text) + "</text>\n";
+  text_ += "<text x=\"" + Number(at.first) + "\" y=\"" + Number(at.second) + "\" text-anchor=\"" +
+           std::string(kAnchors[static_cast<int>(anchor)]) + "\">" + Escaped(text) + "</text>\n";
 }
 
 RasterCanvas::RasterCanvas(int width, int height)
-    : width_(width),
-      height_(height),
-      grey_(static_cast<std::size_t>(width) * height, kWhite) {}
+    : width_(width), height_(height), grey_(static_cast<std::size_t>(width) * height, kWhite) {}
 
 void RasterCanvas::Darken(int x, int y, int grey, double opacity) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) {
@@ -89,8 +87,7 @@ void RasterCanvas::Darken(int x, int y, int grey, double opacity) {
   pixel = static_cast<std::uint8_t>(std::min<double>(pixel, std::lround(mixed)));
 }
 
-void RasterCanvas::Line(const std::vector<Point>& points, int grey, double width,
-                        double opacity) {
+void RasterCanvas::Line(const std::vector<Point>& points, int grey, double width, double opacity) {
   const int thickness = std::max(1, static_cast<int>(std::lround(width)));
   for (std::size_t segment = 1; segment < points.size(); ++segment) {
     const auto [x1, y1] = points[segment - 1];
@@ -126,8 +123,8 @@ void RasterCanvas::Fill(const std::vector<Point>& outline, int grey) {
     }
     std::sort(crossings.begin(), crossings.end());
     for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-      for (int x = static_cast<int>(std::ceil(crossings[i] - 0.5));
-           x + 0.5 <= crossings[i + 1]; ++x) {
+      for (int x = static_cast<int>(std::ceil(crossings[i] - 0.5)); x + 0.5 <= crossings[i + 1];
+           ++x) {
         Darken(x, y, grey, 1);
       }
     }

@@ -38,6 +38,7 @@ struct ChooserRig {
   std::string Brood() {
     chooser.BroodDrawn(genes, n);
     EXPECT_EQ(Answer(chooser, screen), "n");
+    chooser.ParentAsked();
     return Answer(chooser, screen);
   }
 
@@ -86,8 +87,7 @@ TEST(AutomaticChooserTest, RunGeneratorsDependOnTheSeedTheRunAndTheStreamOnly) {
   EXPECT_EQ(first(1, 2, RunGenerator::Stream::Clock), first(1, 2, RunGenerator::Stream::Clock));
   EXPECT_NE(first(1, 2, RunGenerator::Stream::Clock), first(1, 3, RunGenerator::Stream::Clock));
   EXPECT_NE(first(1, 2, RunGenerator::Stream::Clock), first(2, 2, RunGenerator::Stream::Clock));
-  EXPECT_NE(first(1, 2, RunGenerator::Stream::Clock),
-            first(1, 2, RunGenerator::Stream::Chooser));
+  EXPECT_NE(first(1, 2, RunGenerator::Stream::Clock), first(1, 2, RunGenerator::Stream::Chooser));
 }
 
 }  // namespace

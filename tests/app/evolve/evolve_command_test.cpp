@@ -72,14 +72,15 @@ int Evolve(const ScratchFolder& folder, const std::string& arguments) {
 
 int EvolveIn(const ScratchFolder& folder, const std::filesystem::path& sub,
              const std::string& arguments) {
-  return testing::RunInFolder(folder,
-                              "cd '" + sub.string() + "' && " + Run("evolve " + arguments + " 2>stderr"));
+  return testing::RunInFolder(
+      folder, "cd '" + sub.string() + "' && " + Run("evolve " + arguments + " 2>stderr"));
 }
 
 TEST(EvolveCommandTest, EachRecordReplaysToTheLineageOfItsRows) {
   ScratchFolder folder;
-  ASSERT_EQ(Evolve(folder, "--target 12,3,5,5,2,100,70,20 --runs 3 --generations 25 --seed 9 "
-                           "--select cumulative --select drift --csv t.csv --records rec"),
+  ASSERT_EQ(Evolve(folder,
+                   "--target 12,3,5,5,2,100,70,20 --runs 3 --generations 25 --seed 9 "
+                   "--select cumulative --select drift --csv t.csv --records rec"),
             0);
   const std::vector<std::string> rows = Rows(folder / "t.csv");
   ASSERT_EQ(rows.size(), 3U * 2 * 25);
@@ -160,10 +161,10 @@ TEST(EvolveCommandTest, CumulativeSelectionReachesANearTargetThatSingleStepDoesN
 
 TEST(EvolveCommandTest, TheStartIsTypedAndTheDefaultsAreAskedFor) {
   ScratchFolder folder;
-  ASSERT_EQ(Evolve(folder, kNearTarget +
-                               " --runs 1 --generations 2 --seed 1 --records typed --start "
-                               "4,3,5,5,1,90,-45,12"),
-            0);
+  ASSERT_EQ(
+      Evolve(folder, kNearTarget + " --runs 1 --generations 2 --seed 1 --records typed --start "
+                                   "4,3,5,5,1,90,-45,12"),
+      0);
   EXPECT_TRUE(ReadFile(folder / "typed/1-cumulative.keys")
                   .starts_with("y\n4\n3\n5\n5\n1\n90\n-45\n12\n\n\n{Clock="));
   ASSERT_EQ(Evolve(folder, kNearTarget + " --runs 1 --generations 2 --seed 1 --records defaults"),
@@ -281,8 +282,8 @@ TEST(EvolveCommandTest, ThePlotHasAPanelPairPerStrategyWithLabelledAxes) {
   const std::string svg = ReadFile(folder / "p.svg");
   for (const std::string text :
        {"cumulative: ", "drift: ", " of 5 runs reached the target", ">generation<",
-        ">distance to the target<", ">generations to the target<", ">runs<", ">never<",
-        ">median<", ">10-90 % of runs<", ">one run<"}) {
+        ">distance to the target<", ">generations to the target<", ">runs<", ">never<", ">median<",
+        ">10-90 % of runs<", ">one run<"}) {
     EXPECT_NE(svg.find(text), std::string::npos) << text;
   }
   ASSERT_EQ(Evolve(folder, kNearTarget + " --runs 5 --generations 30 --seed 1 --plot p.png"), 0);
@@ -346,7 +347,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"PlotIsTheTable", kNearTarget + " --plot t.csv.svg --csv t.csv.svg",
                      "is both"},
         BadArguments{"UnknownOption", kNearTarget + " --colour", "--colour"}),
-    [](const ::testing::TestParamInfo<BadArguments>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadArguments>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace twig
