@@ -9,6 +9,7 @@
 
 #include "app/brood_rows.hpp"
 #include "app/command_line.hpp"
+#include "app/evolve/arrival_summary.hpp"
 #include "app/evolve/evolve_arguments.hpp"
 #include "app/evolve/experiment_plot.hpp"
 #include "app/evolve/experiment_table.hpp"
@@ -117,7 +118,7 @@ int ThreadsOf(const EvolveArguments& given) {
   if (given.threads > 0) {
     return given.threads;
   }
-  return std::max(1U, std::thread::hardware_concurrency());
+  return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
 }
 
 // What the experiment writes, gathered run by run in the runs' order.
@@ -125,7 +126,9 @@ class ExperimentOutputs {
  public:
   ExperimentOutputs(const EvolveArguments& given, std::span<const std::string_view> arguments,
                     std::uint64_t seed)
-      : given_(given), progress_(given.runs * static_cast<int>(given.strategies.size())) {
+      : given_(given),
+        progress_(given.runs * static_cast<int>(given.strategies.size())),
+        summary_(given.strategies) {
     if (given.csv) {
       table_ = ExperimentTableHeading(arguments, seed);
     }
@@ -160,10 +163,12 @@ class ExperimentOutputs {
       WriteWholeFile(RecordPath(*given_.records, outcome.run, outcome.strategy), outcome.record,
                      "record");
     }
+    summary_.Add(outcome);
     progress_.RunDone();
   }
 
-  void Finish() const {
+  void Finish() {
+    progress_.End();
     if (given_.csv) {
       WriteWholeFile(*given_.csv, table_, "table");
     }
@@ -175,12 +180,15 @@ class ExperimentOutputs {
     }
   }
 
+  const ArrivalSummary& Summary() const { return summary_; }
+
  private:
   const EvolveArguments& given_;
   ProgressLine progress_;
   std::string table_;
   std::string broods_;
   std::optional<ExperimentPlot> plot_;
+  ArrivalSummary summary_;
 };
 
 }  // namespace
@@ -205,6 +213,7 @@ int RunEvolveCommand(std::span<const std::string_view> arguments) {
       },
       [&outputs](RunOutcome& outcome) { outputs.Take(outcome); });
   outputs.Finish();
+  WriteStandardOutput(outputs.Summary().Text(), false);
   return kNormalEnd;
 }
 

@@ -84,7 +84,7 @@ void RasterCanvas::Darken(int x, int y, int grey, double opacity) {
   }
   std::uint8_t& pixel = grey_[static_cast<std::size_t>(y) * width_ + x];
   const double mixed = pixel + (grey - pixel) * opacity;
-  pixel = static_cast<std::uint8_t>(std::min<double>(pixel, std::lround(mixed)));
+  pixel = static_cast<std::uint8_t>(std::min<double>(pixel, std::round(mixed)));
 }
 
 void RasterCanvas::Line(const std::vector<Point>& points, int grey, double width, double opacity) {

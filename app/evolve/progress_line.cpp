@@ -14,10 +14,11 @@ constexpr auto kShortestInterval = std::chrono::milliseconds(100);
 
 ProgressLine::ProgressLine(int total) : total_(total), shown_(::isatty(STDERR_FILENO) == 1) {}
 
-ProgressLine::~ProgressLine() {
+void ProgressLine::End() {
   if (shown_ && done_ > 0) {
     std::fputc('\n', stderr);
   }
+  shown_ = false;
 }
 
 void ProgressLine::RunDone() {

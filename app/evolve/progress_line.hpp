@@ -11,10 +11,11 @@ class ProgressLine {
   explicit ProgressLine(int total);
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
-  // Ends the line, so that what follows starts on a line of its own.
-  ~ProgressLine();
+  ~ProgressLine() { End(); }
 
   void RunDone();
+  // Ends the line, so that what follows starts on a line of its own.
+  void End();
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -21,7 +21,7 @@ std::string Answer(AutomaticChooser& chooser, const Screen& screen) {
 }
 
 struct ChooserRig {
-  explicit ChooserRig(Strategy strategy, std::vector<int> distances, int generations = 10)
+  explicit ChooserRig(Strategy strategy, const std::vector<int>& distances, int generations = 10)
       : plan{strategy, std::nullopt, generations,
              [distances](const GeneTable& /*genes*/, Integer row) {
                return distances[row.Value() - 1];
