@@ -12,17 +12,9 @@
 namespace twig {
 namespace {
 
+using testing::Lines;
 using testing::ReadFile;
 using testing::ScratchFolder;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 // Three offspring; the first, which keeps the brood size, is chosen, then the run ends at the
 // next brood.

@@ -19,6 +19,7 @@
 namespace twig {
 namespace {
 
+using testing::Lines;
 using testing::ReadFile;
 using testing::RunProgramIn;
 using testing::ScratchFolder;
@@ -26,15 +27,6 @@ using testing::WriteFile;
 
 // Near the defaults 6,2,8,1,2,135,90,10: three steps away.
 const std::string kNearTarget = "--target 6,2,8,1,2,137,90,11";
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 // The table's rows, without its heading.
 std::vector<std::string> Rows(const std::filesystem::path& table) {
@@ -101,6 +93,13 @@ TEST(EvolveCommandTest, EachRecordReplaysToTheLineageOfItsRows) {
     lineage.erase(lineage.begin());
     EXPECT_EQ(lineage, expected) << record;
   }
+  // The other tools take a record as they take any other.
+  EXPECT_EQ(testing::RunInFolder(folder, "$T history rec/2-drift.keys -o history.png"), 0);
+  EXPECT_EQ(testing::RunInFolder(folder,
+                                 "$T --headless --resume rec/3-cumulative.keys "
+                                 "--at-generation 10 --keys '0{Enter}' --lineage r.csv"),
+            0);
+  EXPECT_EQ(Lines(ReadFile(folder / "r.csv")).size(), 1U + 9);
 }
 
 TEST(EvolveCommandTest, TheSameSeedGivesTheSameBytesOnAnyNumberOfThreads) {
@@ -118,6 +117,14 @@ TEST(EvolveCommandTest, TheSameSeedGivesTheSameBytesOnAnyNumberOfThreads) {
     EXPECT_EQ(ReadFile(one / file), ReadFile(eight / file)) << file;
   }
   EXPECT_EQ(ReadFile(one / "stderr"), "");
+  const std::vector<std::string> heading = Lines(ReadFile(one / "t.csv"));
+  EXPECT_EQ(heading[0], "# twiglings evolve " + experiment);
+  EXPECT_TRUE(heading[1].starts_with("# version "));
+  EXPECT_EQ(heading[2], "# date 1970-01-01 00:00:00 UTC");
+  EXPECT_EQ(heading[3], "# seed 77");
+  EXPECT_EQ(heading[4],
+            "run,strategy,generation,distance,individual,gene1,gene2,gene3,gene4,gene5,"
+            "gene6,gene7,gene8,gene9");
 }
 
 TEST(EvolveCommandTest, TheTablesOfThePartsFollowOneAnotherAsTheTableOfTheWhole) {
