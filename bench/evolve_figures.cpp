@@ -11,8 +11,8 @@
 
 #include "app/evolve/experiment_run.hpp"
 #include "app/evolve/ordered_runs.hpp"
-#include "app/headless_replay.hpp"
-#include "app/session.hpp"
+#include "session/headless_replay.hpp"
+#include "session/run_session.hpp"
 #include "bench/interleaved_ratio.hpp"
 #include "formats/recorded_session.hpp"
 

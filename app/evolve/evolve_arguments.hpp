@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/automatic_chooser.hpp"
+#include "session/automatic_chooser.hpp"
 
 namespace CLI {
 class App;

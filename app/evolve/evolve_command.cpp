@@ -15,7 +15,7 @@
 #include "app/evolve/experiment_table.hpp"
 #include "app/evolve/ordered_runs.hpp"
 #include "app/evolve/progress_line.hpp"
-#include "app/exit_status.hpp"
+#include "session/exit_status.hpp"
 #include "app/output_file.hpp"
 #include "app/output_is_input.hpp"
 #include "formats/picture_file.hpp"

@@ -6,11 +6,11 @@
 
 #include "app/brood_rows.hpp"
 #include "app/evolve/evolve_arguments.hpp"
-#include "app/exit_status.hpp"
+#include "session/exit_status.hpp"
 #include "app/listener_pair.hpp"
-#include "app/run_generator.hpp"
-#include "app/seeded_clock.hpp"
-#include "app/session.hpp"
+#include "session/run_generator.hpp"
+#include "session/seeded_clock.hpp"
+#include "session/run_session.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/recording_platform.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/automatic_chooser.hpp"
+#include "session/automatic_chooser.hpp"
 #include "app/evolve/target.hpp"
 
 namespace twig {

@@ -3,7 +3,7 @@
 #include <array>
 #include <variant>
 
-#include "app/automatic_chooser.hpp"
+#include "session/automatic_chooser.hpp"
 #include "formats/bitmap.hpp"
 
 namespace twig {

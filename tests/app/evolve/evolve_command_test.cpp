@@ -8,9 +8,9 @@
 
 #include "app/evolve/evolve_arguments.hpp"
 #include "app/evolve/target.hpp"
-#include "app/headless_replay.hpp"
+#include "session/headless_replay.hpp"
 #include "app/load_script.hpp"
-#include "app/session.hpp"
+#include "session/run_session.hpp"
 #include "formats/picture_file.hpp"
 #include "support/pictures.hpp"
 #include "support/program_run.hpp"

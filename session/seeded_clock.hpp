@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/run_generator.hpp"
+#include "session/run_generator.hpp"
 #include "platform/platform_decorator.hpp"
 
 namespace twig {

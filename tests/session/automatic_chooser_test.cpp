@@ -1,10 +1,10 @@
-#include "app/automatic_chooser.hpp"
+#include "session/automatic_chooser.hpp"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/run_generator.hpp"
+#include "session/run_generator.hpp"
 #include "platform/null_platform.hpp"
 
 namespace twig {

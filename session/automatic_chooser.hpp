@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/run_generator.hpp"
+#include "session/run_generator.hpp"
 #include "breeding/parent_choice_listener.hpp"
 #include "platform/platform_decorator.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/automatic_chooser.hpp"
+#include "session/automatic_chooser.hpp"
 
 #include <string>
 
