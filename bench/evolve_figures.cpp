@@ -11,10 +11,10 @@
 
 #include "app/evolve/experiment_run.hpp"
 #include "app/evolve/ordered_runs.hpp"
-#include "session/headless_replay.hpp"
-#include "session/run_session.hpp"
 #include "bench/interleaved_ratio.hpp"
 #include "formats/recorded_session.hpp"
+#include "session/headless_replay.hpp"
+#include "session/run_session.hpp"
 
 namespace twig::bench {
 

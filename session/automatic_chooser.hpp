@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "session/run_generator.hpp"
 #include "breeding/parent_choice_listener.hpp"
 #include "platform/platform_decorator.hpp"
+#include "session/run_generator.hpp"
 
 namespace twig {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/run_generator.hpp"
 #include "platform/platform_decorator.hpp"
+#include "session/run_generator.hpp"
 
 namespace twig {
 

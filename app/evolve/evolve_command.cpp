@@ -15,7 +15,6 @@
 #include "app/evolve/experiment_table.hpp"
 #include "app/evolve/ordered_runs.hpp"
 #include "app/evolve/progress_line.hpp"
-#include "session/exit_status.hpp"
 #include "app/output_file.hpp"
 #include "app/output_is_input.hpp"
 #include "formats/picture_file.hpp"
@@ -23,6 +22,7 @@
 #include "formats/screen_image.hpp"
 #include "formats/whole_file.hpp"
 #include "platform/standard_output.hpp"
+#include "session/exit_status.hpp"
 
 namespace twig {
 

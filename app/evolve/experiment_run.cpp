@@ -6,13 +6,13 @@
 
 #include "app/brood_rows.hpp"
 #include "app/evolve/evolve_arguments.hpp"
-#include "session/exit_status.hpp"
 #include "app/listener_pair.hpp"
-#include "session/run_generator.hpp"
-#include "session/seeded_clock.hpp"
-#include "session/run_session.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/recording_platform.hpp"
+#include "session/exit_status.hpp"
+#include "session/run_generator.hpp"
+#include "session/run_session.hpp"
+#include "session/seeded_clock.hpp"
 
 namespace twig {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "session/automatic_chooser.hpp"
 #include "app/evolve/target.hpp"
+#include "session/automatic_chooser.hpp"
 
 namespace twig {
 

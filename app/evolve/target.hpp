@@ -3,8 +3,8 @@
 #include <array>
 #include <variant>
 
-#include "session/automatic_chooser.hpp"
 #include "formats/bitmap.hpp"
+#include "session/automatic_chooser.hpp"
 
 namespace twig {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "session/run_generator.hpp"
 #include "platform/null_platform.hpp"
+#include "session/run_generator.hpp"
 
 namespace twig {
 namespace {

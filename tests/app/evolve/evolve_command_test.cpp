@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -8,10 +9,10 @@
 
 #include "app/evolve/evolve_arguments.hpp"
 #include "app/evolve/target.hpp"
-#include "session/headless_replay.hpp"
 #include "app/load_script.hpp"
-#include "session/run_session.hpp"
 #include "formats/picture_file.hpp"
+#include "session/headless_replay.hpp"
+#include "session/run_session.hpp"
 #include "support/pictures.hpp"
 #include "support/program_run.hpp"
 #include "support/scratch_folder.hpp"
@@ -297,6 +298,22 @@ TEST(EvolveCommandTest, ThePlotHasAPanelPairPerStrategyWithLabelledAxes) {
   const testing::Picture png = testing::ReadPng(folder / "p.png");
   EXPECT_EQ(png.width, 900);
   EXPECT_EQ(png.height, 290);
+}
+
+// On a terminal the progress line is rewritten in place and ends with the runs done; elsewhere
+// (every other test here) stderr stays empty.
+TEST(EvolveCommandTest, AProgressLineOnlyOnATerminal) {
+  ScratchFolder folder;
+  if (std::system("command -v script >/dev/null") != 0) {
+    GTEST_SKIP() << "no script(1) to give the program a terminal";
+  }
+  ASSERT_EQ(testing::RunInFolder(folder, "script -qec \"$T evolve " + kNearTarget +
+                                             " --runs 30 --seed 1 >/dev/null\" /dev/null >tty"),
+            0);
+  const std::string tty = ReadFile(folder / "tty");
+  EXPECT_TRUE(tty.starts_with("\r")) << tty;
+  EXPECT_NE(tty.find("30 of 30 runs, "), std::string::npos) << tty;
+  EXPECT_NE(tty.find(" runs/s, 0 s left"), std::string::npos) << tty;
 }
 
 std::set<std::string> FilesIn(const std::filesystem::path& folder) {
