@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/command_line.hpp"
-#include "app/declare_options.hpp"
-#include "app/gene_sets.hpp"
-#include "app/lower_case_extension.hpp"
-#include "app/parse_arguments.hpp"
+#include "app/cli/command_line.hpp"
+#include "app/cli/declare_options.hpp"
+#include "app/cli/lower_case_extension.hpp"
+#include "app/cli/parse_arguments.hpp"
+#include "formats/gene_set_file.hpp"
 #include "formats/quoted_input.hpp"
 
 namespace twig {

@@ -7,16 +7,16 @@
 #include <thread>
 #include <vector>
 
-#include "app/brood_rows.hpp"
-#include "app/command_line.hpp"
+#include "app/cli/command_line.hpp"
 #include "app/evolve/arrival_summary.hpp"
 #include "app/evolve/evolve_arguments.hpp"
 #include "app/evolve/experiment_plot.hpp"
 #include "app/evolve/experiment_table.hpp"
 #include "app/evolve/ordered_runs.hpp"
 #include "app/evolve/progress_line.hpp"
-#include "app/output_file.hpp"
-#include "app/output_is_input.hpp"
+#include "app/files/output_file.hpp"
+#include "app/files/output_is_input.hpp"
+#include "app/run/brood_rows.hpp"
 #include "formats/picture_file.hpp"
 #include "formats/quoted_input.hpp"
 #include "formats/screen_image.hpp"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/cli/lower_case_extension.hpp"
 #include "app/evolve/evolve_arguments.hpp"
-#include "app/lower_case_extension.hpp"
 #include "formats/png_file.hpp"
 #include "formats/whole_file.hpp"
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "app/brood_rows.hpp"
 #include "app/evolve/evolve_arguments.hpp"
-#include "app/listener_pair.hpp"
+#include "app/run/brood_rows.hpp"
+#include "app/run/listener_pair.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/recording_platform.hpp"
 #include "session/exit_status.hpp"

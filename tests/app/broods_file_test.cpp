@@ -1,4 +1,4 @@
-#include "app/broods_file.hpp"
+#include "app/run/broods_file.hpp"
 
 #include <gtest/gtest.h>
 

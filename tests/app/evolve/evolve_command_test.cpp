@@ -9,7 +9,7 @@
 
 #include "app/evolve/evolve_arguments.hpp"
 #include "app/evolve/target.hpp"
-#include "app/load_script.hpp"
+#include "app/run/load_script.hpp"
 #include "formats/picture_file.hpp"
 #include "session/headless_replay.hpp"
 #include "session/run_session.hpp"
