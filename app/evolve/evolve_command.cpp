@@ -14,6 +14,7 @@
 #include "app/evolve/experiment_table.hpp"
 #include "app/evolve/ordered_runs.hpp"
 #include "app/evolve/progress_line.hpp"
+#include "app/files/output_ending.hpp"
 #include "app/files/output_file.hpp"
 #include "app/files/output_is_input.hpp"
 #include "app/run/brood_rows.hpp"
@@ -93,6 +94,13 @@ void CheckOutputs(const EvolveArguments& given) {
     if (path) {
       CheckWritable(*path, role);
       outputs.push_back({*path, role});
+    }
+  }
+  // The plot's ending was checked with the arguments, since it chooses the format.
+  for (const auto& [path, role] :
+       {std::pair{given.csv, "table"}, std::pair{given.broods, "broods file"}}) {
+    if (path) {
+      CheckOutputEnding(*path, role, ".csv");
     }
   }
   std::vector<RoleOfFile> inputs;

@@ -368,8 +368,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"TableInAMissingFolder", kNearTarget + " --csv none/t.csv", "none/t.csv"},
         BadArguments{"RecordThere", kNearTarget + " --records rec", "exists already"},
         BadArguments{"RecordsInAFile", kNearTarget + " --records small.pbm", "is no folder"},
-        BadArguments{"PlotIsTheTable", kNearTarget + " --plot t.csv.svg --csv t.csv.svg",
-                     "is both"},
+        BadArguments{"BroodsAreTheTable", kNearTarget + " --broods t.csv --csv t.csv", "is both"},
+        BadArguments{"TableOfAnotherKind", kNearTarget + " --csv t.keys", "must end in .csv"},
         BadArguments{"UnknownOption", kNearTarget + " --colour", "--colour"}),
     [](const ::testing::TestParamInfo<BadArguments>& info) {
       return std::string(info.param.name);
