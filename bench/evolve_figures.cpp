@@ -40,7 +40,7 @@ void PrintGenerationRatio() {
         benchmark::DoNotOptimize(RunExperimentRun(unrecorded, 1, Strategy::Cumulative));
       },
       [&session] {
-        HeadlessReplay replay(session);
+        HeadlessReplay replay(session, std::nullopt, [] {});
         benchmark::DoNotOptimize(RunSession(replay.Get(), {}));
       });
   std::printf(

@@ -207,7 +207,8 @@ TEST(EvolveCommandTest, ASingleStepRecordIsTheSessionOfItsLastRandomSelection) {
     draws.insert(Joined(Fields(row), 5));
   }
   EXPECT_EQ(draws.size(), rows.size()) << "every generation draws afresh";
-  HeadlessReplay replay(LoadRecording(folder / "rec/2-single-step.keys"));
+  HeadlessReplay replay(LoadRecording(folder / "rec/2-single-step.keys"), std::nullopt,
+                        [] { ADD_FAILURE() << "a record of evolve holds every clock reading"; });
   StartingGenes genes;
   EXPECT_EQ(RunSession(replay.Get(), {{}, &genes}), 0);
   const std::vector<std::string> last = Fields(rows.back());
