@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "app/cli/command_line.hpp"
+#include "app/evolve/evolve_command.hpp"
 #include "app/files/output_ending.hpp"
 #include "app/files/output_file.hpp"
 #include "app/files/output_is_input.hpp"
 #include "app/history/history_command.hpp"
 #include "app/render/render_command.hpp"
+#include "app/run/broods_file.hpp"
 #include "app/run/continue_session.hpp"
 #include "app/run/lineage_file.hpp"
 #include "app/run/load_script.hpp"
@@ -30,6 +32,7 @@
 #include "platform/standard_output.hpp"
 #include "platform/streamed_keys.hpp"
 #include "session/exit_status.hpp"
+#include "session/listener_pair.hpp"
 #include "session/run_session.hpp"
 #include "session/stop_signals.hpp"
 #include "version.hpp"
@@ -68,6 +71,9 @@ void CheckOutputs(const twig::CommandLine& line, bool keys_from_standard_input) 
   if (line.lineage) {
     twig::CheckReadableBack(*line.lineage, "lineage file");
   }
+  if (line.broods) {
+    twig::CheckReadableBack(*line.broods, "broods file");
+  }
   twig::RefuseOutputThatIsInput(inputs, outputs);
   if (line.trace_dir) {
     if (twig::HeldByAnotherRun(*line.trace_dir)) {
@@ -103,7 +109,12 @@ int Run(const twig::CommandLine& line) {
   if (lineage_file) {
     lineage.emplace(std::move(*lineage_file));
   }
-  twig::SessionOutputs outputs{{}, lineage ? &*lineage : nullptr};
+  std::optional<twig::BroodsFile> broods;
+  if (line.broods) {
+    broods.emplace(*line.broods);
+  }
+  twig::ListenerPair listeners(lineage ? &*lineage : nullptr, broods ? &*broods : nullptr);
+  twig::SessionOutputs outputs{{}, &listeners};
   if (line.screenshot) {
     const twig::PngOptions png =
         line.aspect_corrected ? twig::AspectCorrected() : twig::PngOptions{};
@@ -111,12 +122,17 @@ int Run(const twig::CommandLine& line) {
       twig::WritePng(path, twig::RenderScreen(screen), png);
     };
   }
-  if (twig::BackAndForward* navigation = platform.Navigation()) {
-    twig::WindowPlatform* window = platform.Window();
-    return navigation->Run(platform.Get(), outputs,
-                           [window](int generation) { window->ShowGeneration(generation); });
+  twig::BackAndForward* navigation = platform.Navigation();
+  twig::WindowPlatform* window = platform.Window();
+  const int status =
+      navigation != nullptr
+          ? navigation->Run(platform.Get(), outputs,
+                            [window](int generation) { window->ShowGeneration(generation); })
+          : twig::RunSession(platform.Get(), outputs);
+  if (broods) {
+    broods->Finish();
   }
-  return twig::RunSession(platform.Get(), outputs);
+  return status;
 }
 
 int RunCommand(std::span<const std::string_view> arguments) {
@@ -127,6 +143,9 @@ int RunCommand(std::span<const std::string_view> arguments) {
   if (!arguments.empty() && arguments.front() == "history") {
     twig::EndAtOnceOnStopSignals();
     return twig::RunHistoryCommand(arguments.subspan(1));
+  }
+  if (!arguments.empty() && arguments.front() == "evolve") {
+    return twig::RunEvolveCommand(arguments.subspan(1));
   }
   const twig::CommandLine line = twig::ParseCommandLine(arguments);
   if (line.help) {

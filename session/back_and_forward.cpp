@@ -4,6 +4,7 @@
 
 #include "platform/navigation_keys.hpp"
 #include "session/generation_title.hpp"
+#include "session/listener_pair.hpp"
 
 namespace twig {
 
@@ -18,36 +19,6 @@ class ReplayRequested final : public std::exception {
 
  private:
   RecordedSession prefix_;
-};
-
-// The line hears of every brood, and so does the listener the session was given.
-class BothListeners final : public ParentChoiceListener {
- public:
-  BothListeners(ParentChoiceListener& first, ParentChoiceListener* second)
-      : first_(first), second_(second) {}
-
-  void BroodDrawn(const GeneTable& genes, Integer n) override {
-    first_.BroodDrawn(genes, n);
-    if (second_ != nullptr) {
-      second_->BroodDrawn(genes, n);
-    }
-  }
-  void ParentAsked() override {
-    first_.ParentAsked();
-    if (second_ != nullptr) {
-      second_->ParentAsked();
-    }
-  }
-  void ParentChosen(Integer individual, const GeneTable& genes) override {
-    first_.ParentChosen(individual, genes);
-    if (second_ != nullptr) {
-      second_->ParentChosen(individual, genes);
-    }
-  }
-
- private:
-  ParentChoiceListener& first_;
-  ParentChoiceListener* second_;
 };
 
 }  // namespace
@@ -103,7 +74,7 @@ void BackAndForward::ChooseFromList(const Key& key) {
 int BackAndForward::Run(Platform& platform, const SessionOutputs& outputs,
                         const std::function<void(int)>& show_generation) {
   for (;;) {
-    BothListeners listeners(line_, outputs.lineage);
+    ListenerPair listeners(&line_, outputs.lineage);
     GenerationTitle title(show_generation, &listeners);
     try {
       return RunSession(platform, {outputs.last_screen, &title});

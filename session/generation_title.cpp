@@ -14,6 +14,12 @@ void GenerationTitle::StartDrawn(const GeneTable& genes) {
   }
 }
 
+void GenerationTitle::StartingGenesSet(const GeneTable& genes) {
+  if (next_ != nullptr) {
+    next_->StartingGenesSet(genes);
+  }
+}
+
 void GenerationTitle::BroodDrawn(const GeneTable& genes, Integer n) {
   show_generation_(++generation_);
   if (next_ != nullptr) {
