@@ -6,10 +6,10 @@
 
 #include "app/evolve/evolve_arguments.hpp"
 #include "app/run/brood_rows.hpp"
-#include "session/listener_pair.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/recording_platform.hpp"
 #include "session/exit_status.hpp"
+#include "session/listener_pair.hpp"
 #include "session/run_generator.hpp"
 #include "session/run_session.hpp"
 #include "session/seeded_clock.hpp"
