@@ -49,13 +49,6 @@ std::vector<Key> SessionWithBackAtTheEnd() {
   return ParseKeyScript(keys + "{F2}");
 }
 
-// F4 lists nothing here.
-class NoKeptSessions final : public KeptSessionsMenu {
- public:
-  std::vector<std::string> List() override { return {}; }
-  std::optional<Continuation> Choose(int /*number*/) override { return std::nullopt; }
-};
-
 // Back at generation 1,000 of a session bred from the default genes: the replay of the kept
 // line, showing nothing, up to the first question of generation 999, on the stack the window
 // uses.

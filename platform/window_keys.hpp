@@ -55,14 +55,13 @@ inline constexpr std::array kWindowKeys = {
               {{{false, "F12"}}}},
     WindowKey{"F2", "back one generation",
               "at any prompt once a brood has been drawn, goes back one generation: the screen "
-              "becomes what it was when the previous brood stood at its first question (see "
-              "[kept sessions](#kept-sessions-back-and-forward)); at the first brood only the bell "
-              "rings",
-              "", std::nullopt},
+              "becomes what it was when the previous brood stood at its first question; at the "
+              "first brood only the bell rings",
+              "Back", std::nullopt},
     WindowKey{"F3", "forward one generation",
               "forward again one generation, with the choice made before; with nothing ahead only "
               "the bell rings",
-              "", std::nullopt},
+              "Forward", std::nullopt},
     WindowKey{"F4", "the latest kept sessions",
               "lists the 9 latest kept sessions over the picture, with their date and generations; "
               "a digit continues that one at its last brood, any other key closes the list",

@@ -37,6 +37,13 @@ class KeptSessionsMenu {
 // the brood of the generation before stood at its first question, exactly as it was then. Forward
 // replays up to the next brood of the line, with the choices made before. With no brood to go to,
 // the key only rings the bell. A digit under the list continues that session at its last brood.
+// Where no sessions are kept to list.
+class NoKeptSessions final : public KeptSessionsMenu {
+ public:
+  std::vector<std::string> List() override { return {"No session is kept here."}; }
+  std::optional<Continuation> Choose(int /*number*/) override { return std::nullopt; }
+};
+
 class BackAndForward {
  public:
   // Shows lines over the picture until it is given none.

@@ -271,6 +271,13 @@ saveButton.addEventListener('click', () => {
   }
   canvas.focus({ preventScroll: true });
 });
+// Back and Forward are the window's F2 and F3, typed for the program's session to take.
+for (const [id, keys] of [['back', '{F2}'], ['forward', '{F3}']]) {
+  document.getElementById(id).addEventListener('click', () => {
+    type(keys);
+    canvas.focus({ preventScroll: true });
+  });
+}
 linkButton.addEventListener('click', () => {
   linkToParent();
   canvas.focus({ preventScroll: true });

@@ -7,8 +7,10 @@
 #include "breeding/parent_choice_listener.hpp"
 #include "console/console.hpp"
 #include "formats/key_script.hpp"
+#include "session/back_and_forward.hpp"
 #include "session/brood_pick.hpp"
 #include "session/decorator_stack.hpp"
+#include "session/kept_line.hpp"
 #include "session/run_session.hpp"
 #include "web/page_bridge.hpp"
 #include "web/web_platform.hpp"
@@ -44,15 +46,30 @@ std::vector<twig::Key> ScriptedKeys() {
   }
 }
 
-// The page's settings for tests: the scripted keys, the fixed clock, the trace. Only the first
-// session gets them.
-void RunFirstSession(twig::WebPlatform& page, twig::ParentChoiceListener& parents) {
+// One session, which Back and Forward replay as the window does. The page's settings for tests
+// (the scripted keys, the fixed clock, the trace) are the first session's only.
+void RunSessionWithBackAndForward(twig::WebPlatform& page, twig::ParentChoiceListener& parents,
+                                  twig::StackSettings settings) {
+  twig::KeptLine line;
+  twig::NoKeptSessions none;
+  std::optional<twig::BackAndForward> back_and_forward;
+  settings.navigate = [&back_and_forward](const twig::Key& key) {
+    return back_and_forward->Handle(key);
+  };
+  settings.replayable = true;
+  settings.keeper = &line;
+  twig::DecoratorStack stack(page, std::move(settings));
+  back_and_forward.emplace(
+      line, *stack.Resuming(), page, [](const std::vector<std::string>& /*lines*/) {}, none);
+  back_and_forward->Run(stack.Top(), {{}, &parents}, [](int /*generation*/) {});
+}
+
+twig::StackSettings FirstSessionSettings() {
   twig::StackSettings settings{.keys = ScriptedKeys(), .clock = twig::PageFixedClock()};
   if (twig::PageWantsTrace()) {
     settings.trace.emplace("/trace");
   }
-  twig::DecoratorStack stack(page, std::move(settings));
-  twig::RunSession(stack.Top(), {{}, &parents});
+  return settings;
 }
 
 }  // namespace
@@ -61,10 +78,10 @@ int main() {
   try {
     ParentsToPage parents;
     twig::WebPlatform page(twig::PageWantsTrace(), twig::BroodPickRule());
-    RunFirstSession(page, parents);
+    RunSessionWithBackAndForward(page, parents, FirstSessionSettings());
     for (;;) {
       OfferToStartAgain(page);
-      twig::RunSession(page, {{}, &parents});
+      RunSessionWithBackAndForward(page, parents, {});
     }
   } catch (const std::exception& error) {
     twig::ReportProblemOnPage(error.what());

@@ -69,7 +69,49 @@ const kSessions = [
     afterGenes: '\n\nn\n3\nn\n\n',
     exitStatus: 0,
   },
+  {
+    name: 'Back replays the generation before exactly, and another choice goes on from there',
+    clock: '10:20:30.40',
+    keys: 'n\n\n\n\nn\n3\n{F2}n\n\n',
+    typed: 'address',
+    exitStatus: 0,
+    // The headless runs whose snapshots the page's must be: up to the second brood, then from the
+    // first brood's first question (its fifth snapshot) as if the second had never been.
+    back: { before: 'n\n\n\n\nn\n3\n', after: 'n\n\n\n\nn\n\n', from: 5 },
+  },
 ];
+
+// The trace files of snapshots, numbered anew from `first` in their order.
+function renumbered(files, first) {
+  const numbers = [...new Set([...files.keys()].map((name) => name.slice(0, 4)))];
+  const named = new Map();
+  for (const [name, bytes] of files) {
+    const number = String(first + numbers.indexOf(name.slice(0, 4))).padStart(4, '0');
+    named.set(number + name.slice(4), bytes);
+  }
+  return named;
+}
+
+// Snapshots from..to (counted from 1, `to` left out) of a trace.
+function snapshotsOf(files, from, to = Infinity) {
+  return new Map([...files].filter(([name]) => Number(name.slice(0, 4)) >= from &&
+    Number(name.slice(0, 4)) < to));
+}
+
+// The headless program's trace of a session that goes Back: what it showed up to Back, then the
+// screens of the other future from the moment Back went to.
+function runNativeWithBack(session, traceDir) {
+  for (const part of ['before', 'after']) {
+    rmSync(`${traceDir}-${part}`, { recursive: true, force: true });
+  }
+  const before = runNative({ ...session, keys: session.back.before, exitStatus: 3 },
+    `${traceDir}-before`);
+  const after = runNative({ ...session, keys: session.back.after }, `${traceDir}-after`);
+  const shown = new Set([...before.files.keys()].map((name) => name.slice(0, 4))).size - 1;
+  const files = new Map([...snapshotsOf(before.files, 1, shown + 1),
+    ...renumbered(snapshotsOf(after.files, session.back.from), shown + 1)]);
+  return { files, printer: '', lineage: '' };
+}
 
 function runNative(session, traceDir) {
   const lineageFile = path.join(traceDir, '..', `${path.basename(traceDir)}-lineage.csv`);
@@ -180,7 +222,7 @@ async function runSession(browser, base, session, index) {
   const traceDir = path.join(workDir, `session-${index + 1}`);
   rmSync(traceDir, { recursive: true, force: true });
   mkdirSync(traceDir, { recursive: true });
-  const native = runNative(session, traceDir);
+  const native = session.back ? runNativeWithBack(session, traceDir) : runNative(session, traceDir);
 
   const keys = session.typed === 'address' ? `&keys=${encodeURIComponent(session.keys)}`
     : session.typed === 'link' ? `&genes=${session.genes}` : '';
