@@ -212,10 +212,23 @@ def check_minimised(env, window_id, pid, screen, laptop, limits):
     print("ok: minimised the program does not wake; restored it shows its screen and blinks")
 
 
+def check_grouped_with_launcher(env, window_id):
+    """A taskbar groups a window with the launcher whose StartupWMClass names the window's class."""
+    entry = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging",
+                         "org.twiglings.Twiglings.desktop")
+    with open(entry, encoding="utf-8") as lines:
+        wanted = [line.split("=", 1)[1].strip() for line in lines
+                  if line.startswith("StartupWMClass=")]
+    classes = xprop(env, window_id, "WM_CLASS")
+    if len(wanted) != 1 or f'"{wanted[0]}"' not in classes:
+        raise Failure(f"the desktop entry's StartupWMClass {wanted} is not the window's {classes}")
+
+
 def run_managed_session(twiglings, env, folder, limits):
     pointer = PointerShapes(env["DISPLAY"])
     program, window_id = window.start_window(twiglings, env, folder)
     try:
+        check_grouped_with_launcher(env, window_id)
         rows, mode, row, column = window.headless_screen(twiglings, "", folder)
         check_full_screen(env, window_id, window.with_cursor(rows, mode, row, column))
         screen, laptop = check_hand_pointer(twiglings, env, folder, window_id, pointer)
