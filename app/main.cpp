@@ -56,6 +56,19 @@ void CheckOutputs(const twig::CommandLine& line, bool keys_from_standard_input) 
   }
 }
 
+// Headless, a run without an output shows nothing and leaves nothing, as if it had not happened;
+// once it has run its course, it says how to keep the next one.
+void SayHowToKeepAHeadlessRun(const twig::CommandLine& line, int status) {
+  const bool ran = status == twig::kNormalEnd || status == twig::kAfterFailureReport ||
+                   status == twig::kKeysExhausted;
+  if (ran && line.headless && !line.trace_dir && !line.screenshot && !line.record &&
+      !line.lineage) {
+    std::fputs("twiglings: this headless run keeps nothing; --trace DIR keeps its screens, "
+               "--screenshot FILE.png the last one, --record FILE.keys its keys\n",
+               stderr);
+  }
+}
+
 int Run(const twig::CommandLine& line) {
   twig::Script script = twig::LoadScript(line);
   // A record to resume is read before any output is opened, so that a generation it does not hold
@@ -84,7 +97,9 @@ int Run(const twig::CommandLine& line) {
                   outputs.lineage);
     outputs.lineage = &*title;
   }
-  return twig::RunSession(platform.Get(), outputs);
+  const int status = twig::RunSession(platform.Get(), outputs);
+  SayHowToKeepAHeadlessRun(line, status);
+  return status;
 }
 
 int RunCommand(std::span<const std::string_view> arguments) {

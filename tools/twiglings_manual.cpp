@@ -7,6 +7,7 @@
 
 #include "app/documented_program.hpp"
 #include "app/manual_page.hpp"
+#include "app/program_manual.hpp"
 #include "app/usage_tables.hpp"
 #include "formats/whole_file.hpp"
 #include "version.hpp"
@@ -19,7 +20,9 @@ int main(int argc, char** argv) {
   }
   try {
     const twig::DocumentedProgram program;
-    const std::string text = kind == "roff" ? twig::ManualPage(program.App(), twig::kVersion)
+    const std::string text = kind == "roff" ? twig::ManualPage(program.App(), twig::kVersion,
+                                                             twig::kReleaseDate,
+                                                             twig::ProgramManualSections())
                                             : twig::UsageTables(program.App());
     twig::WriteWholeFile(argv[2], text, kind == "roff" ? "manual page" : "usage tables");
   } catch (const std::exception& error) {
