@@ -63,9 +63,10 @@ void SayHowToKeepAHeadlessRun(const twig::CommandLine& line, int status) {
                    status == twig::kKeysExhausted;
   if (ran && line.headless && !line.trace_dir && !line.screenshot && !line.record &&
       !line.lineage) {
-    std::fputs("twiglings: this headless run keeps nothing; --trace DIR keeps its screens, "
-               "--screenshot FILE.png the last one, --record FILE.keys its keys\n",
-               stderr);
+    std::fputs(
+        "twiglings: this headless run keeps nothing; --trace DIR keeps its screens, "
+        "--screenshot FILE.png the last one, --record FILE.keys its keys\n",
+        stderr);
   }
 }
 

@@ -20,20 +20,22 @@ std::string DefaultGenesText() {
 
 ManualSection HowToPlay() {
   return {"How to play",
-          {{"", "Answer N to the first question and press RETURN at the next one to start from "
-                "the default genes " +
-                    DefaultGenesText() +
-                    ", or answer Y to type the eight genes yourself, or R at the second question "
-                    "for a random set. A brood of offspring is drawn, each a mutation of the "
-                    "parent. You may look at any individual alone, magnified; then type the "
-                    "number of the one you want as the next parent, or click it in the window. "
-                    "Generation after generation, the shapes drift towards whatever you select "
-                    "for. An empty answer (or 0) at \"Please enter the number of the biomorph "
-                    "you want\" ends the run."},
-           {"", "All input is typed lines, edited with Backspace, Del, Ins, Home, End and the "
-                "arrows. Ctrl+C or Ctrl+Break stops the program with the failure report; "
-                "Ctrl+Num Lock pauses until the next key. In the window, F1 lists the window's "
-                "own keys: full screen, screenshots and the others."}}};
+          {{"",
+            "Answer N to the first question and press RETURN at the next one to start from "
+            "the default genes " +
+                DefaultGenesText() +
+                ", or answer Y to type the eight genes yourself, or R at the second question "
+                "for a random set. A brood of offspring is drawn, each a mutation of the "
+                "parent. You may look at any individual alone, magnified; then type the "
+                "number of the one you want as the next parent, or click it in the window. "
+                "Generation after generation, the shapes drift towards whatever you select "
+                "for. An empty answer (or 0) at \"Please enter the number of the biomorph "
+                "you want\" ends the run."},
+           {"",
+            "All input is typed lines, edited with Backspace, Del, Ins, Home, End and the "
+            "arrows. Ctrl+C or Ctrl+Break stops the program with the failure report; "
+            "Ctrl+Num Lock pauses until the next key. In the window, F1 lists the window's "
+            "own keys: full screen, screenshots and the others."}}};
 }
 
 ManualSection Genes() {
@@ -46,9 +48,10 @@ ManualSection Genes() {
                                    std::to_string(kDefaultGenes[gene]) + ")"});
   }
   section.entries.push_back(
-      {"", "Each individual also carries a ninth gene that is never drawn, shown or typed: only "
-           "mutation changes it, so an offspring whose mutation fell on it looks like its "
-           "parent."});
+      {"",
+       "Each individual also carries a ninth gene that is never drawn, shown or typed: only "
+       "mutation changes it, so an offspring whose mutation fell on it looks like its "
+       "parent."});
   return section;
 }
 
@@ -84,8 +87,6 @@ ManualSection Examples() {
 
 }  // namespace
 
-ManualSections ProgramManualSections() {
-  return {{HowToPlay(), Genes()}, {Files(), Examples()}};
-}
+ManualSections ProgramManualSections() { return {{HowToPlay(), Genes()}, {Files(), Examples()}}; }
 
 }  // namespace twig

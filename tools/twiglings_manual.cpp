@@ -20,10 +20,10 @@ int main(int argc, char** argv) {
   }
   try {
     const twig::DocumentedProgram program;
-    const std::string text = kind == "roff" ? twig::ManualPage(program.App(), twig::kVersion,
-                                                             twig::kReleaseDate,
-                                                             twig::ProgramManualSections())
-                                            : twig::UsageTables(program.App());
+    const std::string text =
+        kind == "roff" ? twig::ManualPage(program.App(), twig::kVersion, twig::kReleaseDate,
+                                          twig::ProgramManualSections())
+                       : twig::UsageTables(program.App());
     twig::WriteWholeFile(argv[2], text, kind == "roff" ? "manual page" : "usage tables");
   } catch (const std::exception& error) {
     std::fprintf(stderr, "twiglings_manual: %s\n", error.what());

@@ -84,8 +84,8 @@ TEST_F(ProgramTest, AHeadlessRunThatKeepsNothingSaysHowToKeepItsScreens) {
   EXPECT_EQ(Err(), hint);
   EXPECT_EQ(Run("--headless --keys 'n{Enter}{Enter}{Enter}{Enter}n{Enter}{Enter}'"), 0);
   EXPECT_EQ(Err(), hint);
-  for (const char* keeping : {"--trace t", "--screenshot s.png", "--record r.keys",
-                              "--lineage l.csv"}) {
+  for (const char* keeping :
+       {"--trace t", "--screenshot s.png", "--record r.keys", "--lineage l.csv"}) {
     EXPECT_EQ(Run(std::string("--headless --keys 'n{Enter}' ") + keeping), 3) << keeping;
     EXPECT_EQ(Err(), "") << keeping;
   }
