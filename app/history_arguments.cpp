@@ -33,9 +33,12 @@ std::unique_ptr<CLI::App> DeclareHistory(HistoryOptions& given) {
                   "with its own clock readings")
       ->type_name("SESSION.keys");
   AddValue(*app, "-o,--output", "FILE",
-           ".png (the screen's pixels, 1 bit per pixel) or .svg (the lines as vectors, each "
-           "individual's genes shown on hover)",
+           ".png (the screen's pixels with square pixels, 1 bit per pixel) or .svg (the lines as "
+           "vectors, each individual's genes shown on hover)",
            [&given](const std::string& value) { given.arguments.output = value; });
+  AddFlag(*app, "--display-pixels", given.arguments.display_pixels,
+          "PNG only: each pixel of the screen once, with the display's 1 : 2.4 pixel shape "
+          "recorded, instead of 2 x 5 square ones");
   app->footer(
       "A session that stopped early draws what was bred; one that ended in a failure report "
       "draws up to it and says so below the last row. A record or output that cannot be used is "
@@ -61,6 +64,9 @@ HistoryArguments ParseHistoryArguments(std::span<const std::string_view> argumen
     throw UsageError("no output: give -o FILE.png or FILE.svg");
   }
   parsed.svg = IsSvg(parsed.output);
+  if (parsed.svg && parsed.display_pixels) {
+    throw UsageError("--display-pixels is for PNG output only");
+  }
   return parsed;
 }
 

@@ -18,7 +18,8 @@ struct HistoryArguments {
   bool help = false;
   std::filesystem::path session;
   std::filesystem::path output;
-  bool svg = false;  // from the output's extension; PNG otherwise
+  bool svg = false;             // from the output's extension; PNG otherwise
+  bool display_pixels = false;  // PNG: the screen's own pixels, not square ones
 };
 
 // What history's options say, before their combination is checked.

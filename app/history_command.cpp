@@ -52,7 +52,7 @@ int RunHistoryCommand(std::span<const std::string_view> arguments) {
   if (given.svg) {
     WriteWholeFile(given.output, FossilRecordSvg(history), "SVG file");
   } else {
-    WritePng(given.output, DrawFossilRecord(history));
+    WritePng(given.output, DrawFossilRecord(history), PicturePixels(given.display_pixels));
   }
   return kNormalEnd;
 }

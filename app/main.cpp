@@ -86,8 +86,7 @@ int Run(const twig::CommandLine& line) {
   }
   twig::SessionOutputs outputs{{}, lineage ? &*lineage : nullptr};
   if (line.screenshot) {
-    const twig::PngOptions png =
-        line.aspect_corrected ? twig::AspectCorrected() : twig::PngOptions{};
+    const twig::PngOptions png = twig::PicturePixels(line.display_pixels);
     outputs.last_screen = [path = *line.screenshot, png](const twig::Screen& screen) {
       twig::WritePng(path, twig::RenderScreen(screen), png);
     };

@@ -11,7 +11,7 @@ namespace {
 
 std::unique_ptr<WindowPlatform> OpenWindow(const CommandLine& line) {
   return OpenWindowFromModule({line.screenshot_dir.value_or("."),
-                               line.aspect_corrected ? AspectCorrected() : PngOptions{},
+                               PicturePixels(line.display_pixels),
                                line.integer_scaling ? Scaling::Integer : Scaling::Sharp});
 }
 

@@ -133,15 +133,39 @@ void WriteFile(const std::filesystem::path& path, const PngLayout& layout,
   WriteWholeFile(path, Encoded(path, layout, rows), "PNG file");
 }
 
-}  // namespace
-
-PngOptions AspectCorrected() { return {.scale_x = 2, .scale_y = 5, .physical_aspect = false}; }
-
-void WritePng(const std::filesystem::path& path, const ScreenImage& image,
-              const PngOptions& options) {
+void CheckScale(const std::filesystem::path& path, const PngOptions& options) {
   if (options.scale_x < 1 || options.scale_y < 1) {
     throw WriteFailure(path, "scale factors must be at least 1");
   }
+}
+
+// Each row of the bitmap with every pixel repeated scale_x times across, packed as the bitmap is.
+std::vector<std::uint8_t> WidenedRows(const Bitmap& bitmap, int scale_x) {
+  const int width = bitmap.Width() * scale_x;
+  const auto bytes_per_row = static_cast<std::size_t>((width + 7) / 8);
+  std::vector<std::uint8_t> widened(bytes_per_row * static_cast<std::size_t>(bitmap.Height()));
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    std::uint8_t* row = widened.data() + bytes_per_row * static_cast<std::size_t>(y);
+    for (int x = 0; x < width; ++x) {
+      if (bitmap.Pixel(x / scale_x, y)) {
+        row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+      }
+    }
+  }
+  return widened;
+}
+
+}  // namespace
+
+PngOptions SquarePixels() { return {.scale_x = 2, .scale_y = 5, .physical_aspect = false}; }
+
+PngOptions PicturePixels(bool display_pixels) {
+  return display_pixels ? PngOptions{} : SquarePixels();
+}
+
+void WritePng(const std::filesystem::path& path, const ScreenImage& image,
+              const PngOptions& options) {
+  CheckScale(path, options);
   std::vector<std::uint8_t> pixels = Scaled(image, options);
   const PngLayout layout{static_cast<png_uint_32>(ScreenImage::kWidth * options.scale_x),
                          static_cast<png_uint_32>(ScreenImage::kHeight * options.scale_y), 8,
@@ -153,14 +177,17 @@ void WritePng(const std::filesystem::path& path, const ScreenImage& image,
   WriteFile(path, layout, rows);
 }
 
-void WritePng(const std::filesystem::path& path, const Bitmap& bitmap) {
-  const PngLayout layout{static_cast<png_uint_32>(bitmap.Width()),
-                         static_cast<png_uint_32>(bitmap.Height()), 1, true,
-                         StoredPixelDensity({})};
-  // libpng only reads the rows it is given.
+void WritePng(const std::filesystem::path& path, const Bitmap& bitmap, const PngOptions& options) {
+  CheckScale(path, options);
+  const PngLayout layout{static_cast<png_uint_32>(bitmap.Width() * options.scale_x),
+                         static_cast<png_uint_32>(bitmap.Height() * options.scale_y), 1,
+                         options.physical_aspect, StoredPixelDensity(options)};
+  // The rows repeated down are one row given again: libpng only reads the rows it is given.
+  std::vector<std::uint8_t> widened = WidenedRows(bitmap, options.scale_x);
+  const std::size_t bytes_per_row = (layout.width + 7) / 8;
   std::vector<png_bytep> rows(layout.height);
   for (png_uint_32 y = 0; y < layout.height; ++y) {
-    rows[y] = const_cast<png_bytep>(bitmap.Row(static_cast<int>(y)));
+    rows[y] = widened.data() + bytes_per_row * (y / static_cast<png_uint_32>(options.scale_y));
   }
   WriteFile(path, layout, rows);
 }

@@ -99,8 +99,26 @@ class HistoryTest : public ::testing::Test {
   ScratchFolder folder_;
 };
 
+// Most viewers ignore a recorded pixel shape, so by default each of the screen's pixels is 2 x 5
+// square ones.
+TEST_F(HistoryTest, ThePngHasSquarePixelsUnlessTheDisplaysAreAskedFor) {
+  ASSERT_EQ(RunProgramIn(folder_, "history s.keys --display-pixels -o display.png"), 0);
+  ASSERT_EQ(RunProgramIn(folder_, "history s.keys -o square.png"), 0);
+  const Picture display = testing::ReadPng(folder_ / "display.png");
+  const Picture square = testing::ReadPng(folder_ / "square.png");
+  ASSERT_EQ(square.width, 2 * display.width);
+  ASSERT_EQ(square.height, 5 * display.height);
+  for (int y = 0; y < square.height; ++y) {
+    for (int x = 0; x < square.width; ++x) {
+      ASSERT_EQ(square.Lit(x, y), display.Lit(x / 2, y / 5)) << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(RunProgramIn(folder_, "history s.keys --display-pixels -o record.svg"), 2);
+}
+
 TEST_F(HistoryTest, EveryCellIsTheBroodAsDrawnAndTheChosenParentIsFramed) {
-  ASSERT_EQ(RunProgramIn(folder_, "history s.keys -o record.png"), 0);
+  // The screen's own pixels, to compare with what the screen drew.
+  ASSERT_EQ(RunProgramIn(folder_, "history s.keys --display-pixels -o record.png"), 0);
   ASSERT_EQ(RunProgramIn(folder_, "history s.keys -o record.svg"), 0);
   const Picture record = testing::ReadPng(folder_ / "record.png");
   const std::vector<Picture> traced = BroodsInTrace(folder_ / "trace");
@@ -174,7 +192,7 @@ TEST(HistoryEndingTest, ASessionThatStopsShortSaysHowInThePicture) {
     ScratchFolder folder;
     testing::WriteFile(folder / "keys", c.keys);
     RunProgramIn(folder, "--headless --clock 10:00:00.00 --keys-file keys --record s.keys");
-    ASSERT_EQ(RunProgramIn(folder, "history s.keys -o record.png"), 0) << c.keys;
+    ASSERT_EQ(RunProgramIn(folder, "history s.keys --display-pixels -o record.png"), 0) << c.keys;
     const Picture record = testing::ReadPng(folder / "record.png");
     EXPECT_EQ(record.height, c.rows * kRowPitch + 16) << c.keys;
     EXPECT_EQ(NoteUnder(record, c.rows), c.note);
