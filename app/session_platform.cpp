@@ -11,10 +11,9 @@ namespace twig {
 namespace {
 
 std::unique_ptr<WindowPlatform> OpenWindow(const CommandLine& line) {
-  return OpenWindowFromModule({line.screenshot_dir.value_or("."),
-                               PicturePixels(line.display_pixels),
-                               line.integer_scaling ? Scaling::Integer : Scaling::Sharp,
-                               BroodPickRule()});
+  return OpenWindowFromModule(
+      {line.screenshot_dir.value_or("."), PicturePixels(line.display_pixels),
+       line.integer_scaling ? Scaling::Integer : Scaling::Sharp, BroodPickRule()});
 }
 
 }  // namespace

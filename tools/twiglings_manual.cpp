@@ -25,7 +25,7 @@ std::string Text(std::string_view kind) {
   }
   const twig::DocumentedProgram program;
   return kind == "roff" ? twig::ManualPage(program.App(), twig::kVersion, twig::kReleaseDate,
-                                          twig::ProgramManualSections())
+                                           twig::ProgramManualSections())
                         : twig::UsageTables(program.App());
 }
 

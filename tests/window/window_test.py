@@ -248,7 +248,7 @@ def headless_screen(twiglings, keys, folder):
     shutil.rmtree(trace, ignore_errors=True)
     shot = os.path.join(folder, "expected.png")
     run = subprocess.run([twiglings, "--headless", "--clock", CLOCK, "--keys", keys,
-                          "--screenshot", shot, "--trace", trace],
+                          "--screenshot", shot, "--display-pixels", "--trace", trace],
                          stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
     if run.returncode != 3:
         raise Failure(f"the headless run of {keys!r} ended with {run.returncode}, not 3: "
@@ -351,11 +351,14 @@ def check_f12_screenshot(env, window_id, folder, expected_rows, shown, title):
     wait_for_title(env, window_id, title, "two seconds after F12", timeout=3)
     if not re.fullmatch(r"twiglings-\d{8}-\d{6}\.png", name):
         raise Failure(f"the F12 screenshot is called {name}")
-    if (width, height) != (SCREEN_WIDTH, SCREEN_HEIGHT) or rows != expected_rows:
-        raise Failure("the F12 screenshot is not the headless screenshot of the same keys")
-    x, y, unit = struct.unpack(">IIB", chunks.get(b"pHYs", b"\0" * 9))
-    if x * 5 != y * 12:
-        raise Failure(f"the F12 screenshot's pixel shape is {x}:{y}, not 12:5")
+    # Square pixels, as most viewers ignore a recorded pixel shape: each screen pixel 2 x 5.
+    square = [bytes(value for value in row for _ in range(2)) for row in expected_rows
+              for _ in range(5)]
+    if (width, height) != (2 * SCREEN_WIDTH, 5 * SCREEN_HEIGHT) or rows != square:
+        raise Failure("the F12 screenshot is not the headless screenshot of the same keys, "
+                      "in square pixels")
+    if b"pHYs" in chunks:
+        raise Failure("the F12 screenshot of square pixels records a pixel shape")
     wait_for_picture(env, window_id, shown, "the screen after F12", timeout=2)
 
 
