@@ -5,6 +5,7 @@
 
 #include "breeding/gene_legend.hpp"
 #include "drawing/gene_table.hpp"
+#include "platform/window_keys.hpp"
 
 namespace twig {
 
@@ -36,6 +37,17 @@ ManualSection HowToPlay() {
             "arrows. Ctrl+C or Ctrl+Break stops the program with the failure report; "
             "Ctrl+Num Lock pauses until the next key. In the window, F1 lists the window's "
             "own keys: full screen, screenshots and the others."}}};
+}
+
+// The words of the usage page where a key has them, without their Markdown code marks.
+ManualSection WindowKeys() {
+  ManualSection section{"Keys in the window", {}};
+  for (const WindowKey& row : kWindowKeys) {
+    std::string text(row.details.empty() ? row.summary : row.details);
+    std::erase(text, '`');
+    section.entries.push_back({std::string(row.keys), text});
+  }
+  return section;
 }
 
 ManualSection Genes() {
@@ -87,6 +99,8 @@ ManualSection Examples() {
 
 }  // namespace
 
-ManualSections ProgramManualSections() { return {{HowToPlay(), Genes()}, {Files(), Examples()}}; }
+ManualSections ProgramManualSections() {
+  return {{HowToPlay(), WindowKeys(), Genes()}, {Files(), Examples()}};
+}
 
 }  // namespace twig

@@ -219,6 +219,9 @@ bool SdlPlatform::CloseKeysList() {
 
 void SdlPlatform::HandleKeyPress(const SDL_KeyboardEvent& press) {
   swallow_text_ = !TypesText(press.keysym.mod);
+  if (keys_listed_ && IsModifier(press.keysym.scancode)) {
+    return;
+  }
   if (CloseKeysList()) {
     swallow_text_ = true;
     return;
@@ -241,6 +244,7 @@ void SdlPlatform::Obey(WindowCommand command) {
   switch (command) {
     case WindowCommand::ShowKeys:
       keys_listed_ = true;
+      title_.KeysListed();
       redraw_ = true;
       break;
     case WindowCommand::ToggleFullScreen:

@@ -58,9 +58,9 @@ TEST(DocumentationTest, ProgramManualTellsHowToPlayTheGenesFilesAndExamples) {
   const std::string page =
       ManualPage(DocumentedProgram().App(), "1.0", "2001-02-03", ProgramManualSections());
   for (const char* expected :
-       {".SH \"HOW TO PLAY\"", ".SH \"GENES\"", ".SH \"FILES\"", ".SH \"EXAMPLES\"",
-        ".TP\n.B 6\nangle (degrees) of 1st branch from "
-        "stem (default 135)\n"}) {
+       {".SH \"HOW TO PLAY\"", ".SH \"KEYS IN THE WINDOW\"", ".SH \"GENES\"", ".SH \"FILES\"",
+        ".SH \"EXAMPLES\"", ".TP\n.B 6\nangle (degrees) of 1st branch from stem (default 135)\n",
+        ".TP\n.B F12\nsaves the screen as it stands"}) {
     EXPECT_NE(page.find(expected), std::string::npos) << expected;
   }
 }

@@ -52,8 +52,10 @@ SESSION = [
 IDLE_STOP = 1  # the brood's prompt
 KEYS_LIST_STOP = 2
 SCREENSHOT_STOP = 4
-# The title after each stop: the generation being bred, once breeding has begun.
-TITLES = ["Twiglings"] + ["Twiglings \u2014 generation 1"] * 5 + ["Twiglings \u2014 generation 2"]
+# The title after each stop: the generation being bred, once breeding has begun, and where the
+# window's keys are until F1 has listed them (after the check at KEYS_LIST_STOP).
+TITLES = (["Twiglings \u2014 F1: keys"] + ["Twiglings \u2014 generation 1 \u2014 F1: keys"] * 2 +
+          ["Twiglings \u2014 generation 1"] * 3 + ["Twiglings \u2014 generation 2"])
 THE_END = "\n\n"
 BLINK_SECONDS = 4
 BLINK_PHASES = 5  # on and off twice over, and on again
@@ -383,7 +385,8 @@ def check_no_blinking_when_hidden(env, window_id, pid):
 
 def check_keys_list(env, window_id, shown):
     """F1 lists the window's keys over the picture; a key, or a click on an individual, only
-    closes the list: the picture is the program's screen again, with nothing typed or picked."""
+    closes the list: the picture is the program's screen again, with nothing typed or picked.
+    Shift or Alt alone is no key and leaves the list standing."""
     for closer in (["key", "x"], ["click", "1"]):
         xdotool(env, "key", "F1")
         deadline = time.monotonic() + 5
@@ -391,6 +394,11 @@ def check_keys_list(env, window_id, shown):
             if time.monotonic() > deadline:
                 raise Failure("F1 showed no list of the window's keys")
             time.sleep(0.05)
+        xdotool(env, "key", "shift")
+        xdotool(env, "key", "alt")
+        time.sleep(0.3)
+        if differences(capture(env, window_id), shown)[0] < 10000:
+            raise Failure("Shift or Alt alone closed the list of the window's keys")
         xdotool(env, *closer)
         wait_for_picture(env, window_id, shown, f"after F1 and {' '.join(closer)}", timeout=5)
 
@@ -418,8 +426,9 @@ def start_window(twiglings, env, folder, *arguments):
     program = subprocess.Popen([twiglings, "--clock", CLOCK, *arguments], env=env, cwd=folder,
                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE)
+    # By its class: xdotool cannot match a title beyond Latin-1, such as the first one's dash.
     found = xdotool(env, "search", "--sync", "--all", "--onlyvisible",
-                    "--pid", str(program.pid), "--name", "^Twiglings")
+                    "--pid", str(program.pid), "--classname", "^twiglings$")
     window_id = found.split()[0]
     xdotool(env, "windowfocus", "--sync", window_id)
     return program, window_id
