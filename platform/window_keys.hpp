@@ -48,8 +48,9 @@ inline constexpr std::array kWindowKeys = {
     WindowKey{"F12",
               "save the screen as a PNG file",
               "saves the screen as it stands, 1280 x 1000 with square pixels (640 x 200 with "
-              "`--display-pixels`), as `twiglings-YYYYMMDD-HHMMSS.png` in the current folder or "
-              "in `--screenshot-dir`, changing nothing on the screen; the title names the file "
+              "`--display-pixels`), as `twiglings-YYYYMMDD-HHMMSS.png` in `~/Pictures/Twiglings` "
+              "(in the pictures folder that the desktop names) or in `--screenshot-dir`, changing "
+              "nothing on the screen; the title names the file "
               "for two seconds",
               "",
               WindowCommand::SaveScreenshot,

@@ -84,7 +84,8 @@ void DeclareOutput(CLI::App& app, CommandLine& line) {
            "at the end of the run, save the screen as it last stood",
            [&line](const std::string& value) { line.screenshot = value; });
   AddValue(app, "--screenshot-dir", "DIR",
-           "where F12 saves screenshots in the window (default: current folder)",
+           "where F12 saves screenshots in the window (default: Twiglings in the pictures folder, "
+           "~/Pictures/Twiglings)",
            [&line](const std::string& value) { line.screenshot_dir = value; });
   CLI::Option* display = AddFlag(
       app, "--display-pixels", line.display_pixels,

@@ -78,7 +78,9 @@ ManualSection Files() {
             "wait for a key"},
            {"FILE.csv", "the lineage of --lineage: one line for every parent chosen"},
            {"twiglings-YYYYMMDD-HHMMSS.png",
-            "a screenshot saved by F12 in the window, in the folder of --screenshot-dir"},
+            "a screenshot saved by F12 in the window, in --screenshot-dir or else in Twiglings in "
+            "the pictures folder (XDG_PICTURES_DIR of ~/.config/user-dirs.dirs, or "
+            "~/Pictures)"},
            {"$XDG_CONFIG_HOME/twiglings/window",
             "the window's size, place and full screen, remembered between runs "
             "(~/.config/twiglings/window when XDG_CONFIG_HOME is not set)"}}};

@@ -165,8 +165,12 @@ void SdlPlatform::Handle(const SDL_Event& event) {
 
 void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      window_.KeepMinimumSize();
+      redraw_ = true;
+      visible_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
       redraw_ = true;
       visible_ = true;
       break;

@@ -224,6 +224,30 @@ def check_grouped_with_launcher(env, window_id):
         raise Failure(f"the desktop entry's StartupWMClass {wanted} is not the window's {classes}")
 
 
+def check_remembered_under_manager(twiglings, env, folder):
+    """Under a manager the next run's frame stands where the last one's did, run after run, and a
+    remembered full screen is the manager's full screen."""
+    places = []
+    for _ in range(3):
+        program, window_id = window.start_window(twiglings, env, folder)
+        time.sleep(0.5)  # the manager's frame settles
+        places.append(window.window_geometry(env, window_id))
+        window.terminate(program)
+    if len(set(places)) != 1:
+        raise Failure(f"three runs in a row opened at {places}")
+    settings_file = os.path.join(env["XDG_CONFIG_HOME"], "twiglings", "window")
+    with open(settings_file, "w") as settings:
+        settings.write("100 100 800 600 1\n")
+    program, window_id = window.start_window(twiglings, env, folder)
+    try:
+        wait_until(lambda: full_screen_state(env, window_id),
+                   "a remembered full screen as the manager's")
+    finally:
+        window.terminate(program)
+    os.remove(settings_file)
+    print(f"ok: runs in a row open at {places[0]}; a remembered full screen is the manager's")
+
+
 def run_managed_session(twiglings, env, folder, limits):
     pointer = PointerShapes(env["DISPLAY"])
     program, window_id = window.start_window(twiglings, env, folder)
@@ -255,6 +279,7 @@ def main():
         manager = start_window_manager(env, folder)
         try:
             run_managed_session(twiglings, env, folder, limits)
+            check_remembered_under_manager(twiglings, env, folder)
         finally:
             manager.terminate()
             manager.wait()

@@ -497,6 +497,10 @@ def run_resized_session(twiglings, env, folder):
     try:
         rows, mode, row, column = headless_screen(twiglings, "", folder)
         shown = with_cursor(rows, mode, row, column)
+        # With no manager to refuse it, a smaller size is taken and given back by the program.
+        xdotool(env, "windowsize", window_id, "300", "200")
+        wait_for_size(env, window_id, (640, 480), "made smaller than its minimum")
+        print("ok: made smaller than 640 x 480 the window grows back to it")
         xdotool(env, "windowsize", "--sync", window_id, *map(str, LAPTOP_SIZE))
         wait_for_picture(env, window_id, sharply_scaled(shown, LAPTOP_SIZE, LAPTOP_PICTURE),
                          "the title at 1366 x 768", tolerance=1)
@@ -539,7 +543,16 @@ def check_remembered_geometry(twiglings, env, folder, place):
     if found != place or err:
         raise Failure(f"the next run opened at {found}, not {place}, and said {err!r}")
     print(f"ok: the next run opens where the last one closed, {place}")
-    with open(os.path.join(env["XDG_CONFIG_HOME"], "twiglings", "window"), "w") as settings:
+    settings_file = os.path.join(env["XDG_CONFIG_HOME"], "twiglings", "window")
+    with open(settings_file, "w") as settings:
+        settings.write("900 700 3000 2000 0\n")  # remembered on a larger screen
+    program, window_id = start_window(twiglings, env, folder)
+    x, y, width, height = window_geometry(env, window_id)
+    terminate(program)
+    if x < 0 or y < 0 or x + width > XVFB_SIZE[0] or y + height > XVFB_SIZE[1]:
+        raise Failure(f"a window remembered larger than the screen opened at {(x, y, width, height)}")
+    print(f"ok: a window remembered larger than the screen opens on it, {(x, y, width, height)}")
+    with open(settings_file, "w") as settings:
         settings.write("the window was here\n")
     program, window_id = start_window(twiglings, env, folder)
     found = window_geometry(env, window_id)[2:]
