@@ -1,8 +1,8 @@
 #include "app/run/pictures_folder.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "support/scratch_folder.hpp"
