@@ -139,22 +139,6 @@ void CheckScale(const std::filesystem::path& path, const PngOptions& options) {
   }
 }
 
-// Each row of the bitmap with every pixel repeated scale_x times across, packed as the bitmap is.
-std::vector<std::uint8_t> WidenedRows(const Bitmap& bitmap, int scale_x) {
-  const int width = bitmap.Width() * scale_x;
-  const auto bytes_per_row = static_cast<std::size_t>((width + 7) / 8);
-  std::vector<std::uint8_t> widened(bytes_per_row * static_cast<std::size_t>(bitmap.Height()));
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    std::uint8_t* row = widened.data() + bytes_per_row * static_cast<std::size_t>(y);
-    for (int x = 0; x < width; ++x) {
-      if (bitmap.Pixel(x / scale_x, y)) {
-        row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-      }
-    }
-  }
-  return widened;
-}
-
 }  // namespace
 
 PngOptions SquarePixels() { return {.scale_x = 2, .scale_y = 5, .physical_aspect = false}; }
@@ -182,12 +166,38 @@ void WritePng(const std::filesystem::path& path, const Bitmap& bitmap, const Png
   const PngLayout layout{static_cast<png_uint_32>(bitmap.Width() * options.scale_x),
                          static_cast<png_uint_32>(bitmap.Height() * options.scale_y), 1,
                          options.physical_aspect, StoredPixelDensity(options)};
-  // The rows repeated down are one row given again: libpng only reads the rows it is given.
-  std::vector<std::uint8_t> widened = WidenedRows(bitmap, options.scale_x);
+  // Unscaled, libpng reads the picture's own rows; scaled, each row is widened once and given
+  // scale_y times.
   const std::size_t bytes_per_row = (layout.width + 7) / 8;
+  std::vector<std::uint8_t> widened;
+  if (options.scale_x > 1) {
+    widened.resize(bytes_per_row * static_cast<std::size_t>(bitmap.Height()));
+    for (int y = 0; y < bitmap.Height(); ++y) {
+      std::uint8_t* row = widened.data() + static_cast<std::size_t>(y) * bytes_per_row;
+      for (int x = 0; x < static_cast<int>(layout.width); ++x) {
+        if (bitmap.Pixel(x / options.scale_x, y)) {
+          row[x / 8] = static_cast<std::uint8_t>(row[x / 8] | (0x80 >> (x % 8)));
+        }
+      }
+    }
+  }
   std::vector<png_bytep> rows(layout.height);
   for (png_uint_32 y = 0; y < layout.height; ++y) {
-    rows[y] = widened.data() + bytes_per_row * (y / static_cast<png_uint_32>(options.scale_y));
+    const int source = static_cast<int>(y) / options.scale_y;
+    rows[y] = options.scale_x > 1
+                  ? widened.data() + static_cast<std::size_t>(source) * bytes_per_row
+                  : const_cast<png_bytep>(bitmap.Row(source));
+  }
+  WriteFile(path, layout, rows);
+}
+
+void WriteGreyPng(const std::filesystem::path& path, int width, int height,
+                  const std::vector<std::uint8_t>& grey) {
+  const PngLayout layout{
+      static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, false, {1, 1}};
+  std::vector<png_bytep> rows(layout.height);
+  for (png_uint_32 y = 0; y < layout.height; ++y) {
+    rows[y] = const_cast<png_bytep>(grey.data() + static_cast<std::size_t>(y) * layout.width);
   }
   WriteFile(path, layout, rows);
 }

@@ -32,9 +32,16 @@ struct CommandLine {
   bool integer_scaling = false;      // --scaling integer: the window scales by whole pixels only
   std::optional<std::filesystem::path> record;   // --record FILE: the keys and clock readings
   std::optional<std::filesystem::path> lineage;  // --lineage FILE.csv: the chosen parents
+  std::optional<std::filesystem::path> broods;   // --broods FILE.csv: every individual
   std::optional<std::filesystem::path> resume;   // --resume FILE: a record to go back into
   int at_generation = 0;                         // --at-generation N: where in it, from 1
 };
+
+// A generation number of the command line, from `least`; throws UsageError for anything else.
+int ParseGeneration(std::string_view text, int least = 1);
+
+// "HH:MM:SS.CC", each field two digits and in range; throws UsageError for anything else.
+TimeOfDay ParseClock(std::string_view text);
 
 // The program's own options, declared once: the parser, --help, the manual page and the usage page
 // all read this. Each value goes into `line` as it is read.
