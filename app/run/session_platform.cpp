@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/run/kept_sessions.hpp"
+#include "app/run/pictures_folder.hpp"
 #include "app/run/window_loader.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "session/brood_pick.hpp"
@@ -31,8 +32,8 @@ std::string KeptSessionsNote(const CommandLine& line) {
 }
 
 std::unique_ptr<WindowPlatform> OpenWindow(const CommandLine& line) {
-  return OpenWindowFromModule({line.screenshot_dir.value_or("."),
-                               line.aspect_corrected ? AspectCorrected() : PngOptions{},
+  return OpenWindowFromModule({line.screenshot_dir.value_or(DefaultScreenshotFolder()),
+                               PicturePixels(line.display_pixels),
                                line.integer_scaling ? Scaling::Integer : Scaling::Sharp,
                                BroodPickRule(), KeptSessionsNote(line)});
 }
