@@ -160,7 +160,7 @@ TEST_F(FossilRecordTest, MarkedGenesAreTheLineagesDifferences) {
   const std::string svg = ReadFile(folder_ / "record.svg");
   std::vector<std::vector<int>> parents;
   std::smatch start;
-  ASSERT_TRUE(std::regex_search(svg, start, std::regex(R"(<title>Start:([-0-9 ]+)</title>)")));
+  ASSERT_TRUE(std::regex_search(svg, start, std::regex(R"re(data-title="Start:([-0-9 ]+)")re")));
   parents.push_back(GenesOf(start[1]));
   const std::string lineage = ReadFile(folder_ / "lineage.csv");
   const std::regex row(R"(\n\d+,\d+,([-0-9,]+),-?\d+)");
@@ -170,7 +170,7 @@ TEST_F(FossilRecordTest, MarkedGenesAreTheLineagesDifferences) {
   }
   ASSERT_EQ(parents.size(), 5u);
 
-  const std::regex line(R"(<title>Parent (\d+):([^<]*)</title>)");
+  const std::regex line(R"re(data-title="Parent (\d+):([^"]*)")re");
   int generation = 0;
   for (auto match = std::sregex_iterator(svg.begin(), svg.end(), line);
        match != std::sregex_iterator(); ++match) {

@@ -18,10 +18,10 @@ inline constexpr int kRecordFirstCellX = 50;  // the label column and half a gap
 inline constexpr int kRecordFirstCellY = 2;
 
 // Each cell's genes 1..8 per row of the record (row 0 the starting biomorph), from the SVG's
-// titles.
+// hover titles.
 inline std::vector<std::vector<std::string>> GenesInSvg(const std::string& svg) {
   std::vector<std::vector<std::string>> rows;
-  const std::regex title(R"(<title>individual (\d+): ([-0-9, ]+)</title>)");
+  const std::regex title(R"re(data-title="individual (\d+): ([-0-9, ]+)")re");
   for (auto match = std::sregex_iterator(svg.begin(), svg.end(), title);
        match != std::sregex_iterator(); ++match) {
     if ((*match)[1] == "1") {
