@@ -297,27 +297,38 @@ TEST_F(FilesSignalsStreamsTest, NoTemporaryOutlivesASignalAndOnesLeftByAKillAreC
   EXPECT_TRUE(fs::exists(folder_ / ".twiglings-notes"));  // not a name the program makes
 }
 
-// Permissions do not bind the superuser, so these cases run only for another user.
+// Permissions do not bind the superuser: run by root, the program runs as nobody, on files nobody
+// owns.
 TEST_F(FilesSignalsStreamsTest, WhatCannotBeReadBackOrRenamedIntoIsHandledBeforeTheRun) {
+  std::string as_user;
   if (::geteuid() == 0) {
-    GTEST_SKIP() << "permissions do not bind the superuser";
+    if (Run("command -v setpriv >/dev/null") != 0) {
+      GTEST_SKIP() << "permissions do not bind the superuser, and there is no setpriv";
+    }
+    as_user = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
   }
   WriteFile(folder_ / "w.csv", kHeader + "1,3,6,2,8,1,2,135,90,10");
+  fs::create_directories(folder_ / "locked");
+  WriteFile(folder_ / "locked" / "s.png", "old");
+  for (const char* name : {"w.csv", "locked", "locked/s.png"}) {
+    static_cast<void>(::chown((folder_ / name).c_str(), 65534, 65534));
+  }
   ::chmod((folder_ / "w.csv").c_str(), 0222);
-  EXPECT_EQ(Run("\"$T\" --headless --keys-file whole.keys --lineage w.csv >out 2>err"), 2);
+  ::chmod((folder_ / "locked").c_str(), 0555);
+  EXPECT_EQ(Run(as_user + "\"$T\" --headless --keys-file whole.keys --lineage w.csv >out 2>err"),
+            2);
   EXPECT_EQ(Read("err"),
             "twiglings: cannot read back lineage file 'w.csv' to append to it: Permission "
             "denied\n");
-  ::chmod((folder_ / "w.csv").c_str(), 0644);
-  EXPECT_EQ(Read("w.csv"), kHeader + "1,3,6,2,8,1,2,135,90,10");
-
   // A file that takes writing in a folder that takes no new file is rewritten in place.
-  fs::create_directories(folder_ / "locked");
-  WriteFile(folder_ / "locked" / "s.png", "old");
-  ::chmod((folder_ / "locked").c_str(), 0555);
-  EXPECT_EQ(Run("\"$T\" --headless --keys-file n.keys --screenshot locked/s.png >out 2>err"), 3);
-  EXPECT_TRUE(Read("locked/s.png").starts_with(kPngStart));
+  EXPECT_EQ(
+      Run(as_user + "\"$T\" --headless --keys-file n.keys --screenshot locked/s.png >out 2>err"),
+      3);
+  EXPECT_EQ(Read("err"), "");
+  ::chmod((folder_ / "w.csv").c_str(), 0644);
   ::chmod((folder_ / "locked").c_str(), 0755);
+  EXPECT_EQ(Read("w.csv"), kHeader + "1,3,6,2,8,1,2,135,90,10");
+  EXPECT_TRUE(Read("locked/s.png").starts_with(kPngStart));
 }
 
 TEST_F(FilesSignalsStreamsTest, MessagesEscapeEveryByteThatIsNotPrintableUtf8) {
