@@ -39,7 +39,7 @@ std::unique_ptr<CLI::App> DeclareHistory(HistoryOptions& given) {
       ->type_name("SESSION.keys");
   AddValue(*app, "-o,--output", "FILE",
            ".png (the screen's pixels, 1 bit per pixel) or .svg (the lines as vectors, each "
-           "individual's genes shown on hover)",
+           "individual's genes shown on hover); \"-\", a device or a FIFO gets a PNG",
            [&given](const std::string& value) { given.arguments.output = value; });
   app->footer(
       "A session that stopped early draws what was bred; one that ended in a failure report "
