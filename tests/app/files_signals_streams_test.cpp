@@ -141,7 +141,7 @@ TEST_F(FilesSignalsStreamsTest,
   const Case cases[] = {
       {"printf '{Bogus}' |", 2,
        "twiglings: bad key script: unknown key name {Bogus} at character offset 0\n", "old\n"},
-      {"(printf 'n\\n'; sleep 0.3; printf '{Bogus}') |", 5,
+      {"(printf 'n\\n'; sleep 1; printf '{Bogus}') |", 5,
        "twiglings: bad key script: unknown key name {Bogus} at character offset 2\n", "n\n"},
       {"cat cut.keys |", 3,
        "twiglings: standard input stops in the middle of a key at character offset 2; the keys "
@@ -247,19 +247,25 @@ TEST_F(FilesSignalsStreamsTest, AStopSignalEndsARunBlockedOnAFifoOrAFullPipe) {
   struct Case {
     std::vector<std::string> arguments;
     const char* waits;
+    const char* ready = nullptr;  // a file that shows the program waits; else a short pause
   };
   const Case cases[] = {
       {{"--headless", "--keys", "n", "--lineage", "unread"}, "for the lineage FIFO's reader"},
       {{"--headless", "--keys", "n", "--record", "unread"}, "for the record FIFO's reader"},
       {{"--headless", "--keys-file", "many.keys", "--record", "full"}, "on the full record"},
       {{"--headless", "--keys-file", "many.keys", "--screenshot", "full"}, "on the full picture"},
-      {{"--headless", "--record", "r.keys"}, "for a key"},
+      {{"--headless", "--record", "r.keys", "--trace", "t"}, "for a key", "t/0002.txt"},
   };
   for (const Case& c : cases) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+      fs::remove_all(folder_ / "t");
       RunningProgram program(folder_, c.arguments);
       program.Type("n\n");
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (c.ready != nullptr) {
+        ASSERT_TRUE(AppearsSoon(folder_ / c.ready));
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      }
       program.Signal(signal);
       EXPECT_EQ(program.Wait(), 128 + signal) << c.waits << " " << signal;
     }
