@@ -184,6 +184,9 @@ TEST_F(FilesSignalsStreamsTest, AnOutputWithTheWrongEndingOrTheNameOfAnotherIsRe
       {"--screenshot s.PNG.keys", "screenshot 's.PNG.keys' must end in .png"},
       {"--record r.txt", "record file 'r.txt' must end in .keys"},
       {"--lineage l.keys", "lineage file 'l.keys' must end in .csv"},
+      {"--broods b.txt", "broods file 'b.txt' must end in .csv"},
+      {"--broods new.csv --record new.keys",
+       "'new.keys' is both the record file and the broods file"},
   };
   fs::create_directories(folder_ / "dir");
   for (const Case& c : cases) {
