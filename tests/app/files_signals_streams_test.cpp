@@ -321,7 +321,7 @@ TEST_F(FilesSignalsStreamsTest, WhatCannotBeReadBackOrRenamedIntoIsHandledBefore
   fs::create_directories(folder_ / "locked");
   WriteFile(folder_ / "locked" / "s.png", "old");
   for (const char* name : {"w.csv", "locked", "locked/s.png"}) {
-    static_cast<void>(::chown((folder_ / name).c_str(), 65534, 65534));
+    ASSERT_TRUE(as_user.empty() || ::chown((folder_ / name).c_str(), 65534, 65534) == 0) << name;
   }
   ::chmod((folder_ / "w.csv").c_str(), 0222);
   ::chmod((folder_ / "locked").c_str(), 0555);
