@@ -60,6 +60,10 @@ MirroredRecord::MirroredRecord(std::filesystem::path path) : path_(std::move(pat
 }
 
 void MirroredRecord::Branch(std::string_view past) {
+  if (IsStreamOutput(path_)) {
+    file_->Write(past);  // a stream cannot be written anew: the branch follows what went before
+    return;
+  }
   file_.reset();
   WriteWholeFile(path_, past, kRecordFile);
   file_.emplace(path_, OutputFile::Start::AfterWhatIsThere, kRecordFile);
