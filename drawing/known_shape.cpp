@@ -48,7 +48,7 @@ void KnownShape::DrawAt(Screen& screen, Point stem_top) {
   if (trees_ >= kPicturedTree && alignment_ < 0 && PictureBytes() <= kMostPictureBytes) {
     MakePicture(alignment);
   }
-  const Inner inner = InnerPart();
+  const Inner inner = InnerPart(x, y);
   const bool pictured = alignment == alignment_ && inner.first_byte <= inner.last_byte &&
                         inner.first_row <= inner.last_row;
   if (pictured) {
@@ -57,8 +57,13 @@ void KnownShape::DrawAt(Screen& screen, Point stem_top) {
       return;
     }
   }
+  // A line whose box lies wholly past one edge has both ends past it, so nothing of it is drawn.
+  const Inner screen_part{0, Screen::kBytesPerRow - 1, 0, Screen::kHeight - 1};
   for (const RelativeLine& line : lines_) {
-    if (!pictured || !LiesWithin(line, x, y, inner)) {
+    if (pictured && LiesWithin(line, x, y, inner)) {
+      continue;
+    }
+    if (Meets(line, x, y, screen_part)) {
       DrawLine(screen, x + line.x1, y + line.y1, x + line.x2, y + line.y2);
     }
   }
@@ -68,10 +73,14 @@ std::size_t KnownShape::Bytes() const {
   return sizeof(KnownShape) + lines_.size() * sizeof(RelativeLine) + picture_.size();
 }
 
-KnownShape::Inner KnownShape::InnerPart() const {
-  return {(reach_across_ + kPixelsPerByte - 1) / kPixelsPerByte,
-          (Screen::kWidth - reach_across_) / kPixelsPerByte - 1, reach_down_,
-          Screen::kHeight - 1 - reach_down_};
+// Only an edge that the tree crosses has lines clipped at it.
+KnownShape::Inner KnownShape::InnerPart(int x, int y) const {
+  const int left = x + left_ < 0 ? reach_across_ : 0;
+  const int right = x + right_ >= Screen::kWidth ? reach_across_ : 0;
+  const int top = y + top_ < 0 ? reach_down_ : 0;
+  const int bottom = y + bottom_ >= Screen::kHeight ? reach_down_ : 0;
+  return {(left + kPixelsPerByte - 1) / kPixelsPerByte,
+          (Screen::kWidth - right) / kPixelsPerByte - 1, top, Screen::kHeight - 1 - bottom};
 }
 
 bool KnownShape::LiesWithin(const RelativeLine& line, int x, int y, const Inner& inner) const {
@@ -79,6 +88,13 @@ bool KnownShape::LiesWithin(const RelativeLine& line, int x, int y, const Inner&
          std::max(line.x1, line.x2) + x < (inner.last_byte + 1) * kPixelsPerByte &&
          std::min(line.y1, line.y2) + y >= inner.first_row &&
          std::max(line.y1, line.y2) + y <= inner.last_row;
+}
+
+bool KnownShape::Meets(const RelativeLine& line, int x, int y, const Inner& part) {
+  return std::max(line.x1, line.x2) + x >= part.first_byte * kPixelsPerByte &&
+         std::min(line.x1, line.x2) + x < (part.last_byte + 1) * kPixelsPerByte &&
+         std::max(line.y1, line.y2) + y >= part.first_row &&
+         std::min(line.y1, line.y2) + y <= part.last_row;
 }
 
 std::size_t KnownShape::PictureBytes() const {

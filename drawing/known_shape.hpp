@@ -52,16 +52,19 @@ class KnownShape {
   std::size_t Bytes() const;
 
  private:
-  // Where, on the screen, no line of the tree that runs off it can set a pixel: a branch runs at
-  // most its reach across from the edge it crosses, and at most its reach down.
+  // Where, on the screen, no line of the tree from this stem's top that runs off the screen can
+  // set a pixel: a branch runs at most its reach across from the edge it crosses, and at most its
+  // reach down.
   struct Inner {
     int first_byte;
     int last_byte;
     int first_row;
     int last_row;
   };
-  Inner InnerPart() const;
+  Inner InnerPart(int x, int y) const;
   bool LiesWithin(const RelativeLine& line, int x, int y, const Inner& inner) const;
+  // Whether the line's box, from this stem's top, meets the part.
+  static bool Meets(const RelativeLine& line, int x, int y, const Inner& part);
   void MakePicture(int alignment);
   void LayPicture(Screen& screen, int x, int y, const Inner& inner) const;
   std::size_t PictureBytes() const;
