@@ -21,6 +21,7 @@ struct PixelRows {
   std::uint8_t* bits;
   int bytes_per_row;
 
+  int BytesPerRow() const { return bytes_per_row; }
   std::uint8_t* Row(int y) const { return bits + static_cast<std::ptrdiff_t>(y) * bytes_per_row; }
 };
 
