@@ -8,7 +8,7 @@
 #include "bench/brood_drawer.hpp"
 #include "bench/brood_lines.hpp"
 #include "bench/d5760ee_brood.hpp"
-#include "bench/gene_sets.hpp"
+#include "bench/heaviest_broods.hpp"
 #include "bench/pixel_addresses.hpp"
 #include "console/console.hpp"
 #include "drawing/draw_brood.hpp"

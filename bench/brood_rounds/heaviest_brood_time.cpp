@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "bench/brood_drawer.hpp"
-#include "bench/gene_sets.hpp"
+#include "bench/heaviest_broods.hpp"
 
 namespace twig::bench {
 namespace {
