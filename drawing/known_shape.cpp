@@ -83,7 +83,7 @@ KnownShape::Inner KnownShape::InnerPart(int x, int y) const {
           (Screen::kWidth - right) / kPixelsPerByte - 1, top, Screen::kHeight - 1 - bottom};
 }
 
-bool KnownShape::LiesWithin(const RelativeLine& line, int x, int y, const Inner& inner) const {
+bool KnownShape::LiesWithin(const RelativeLine& line, int x, int y, const Inner& inner) {
   return std::min(line.x1, line.x2) + x >= inner.first_byte * kPixelsPerByte &&
          std::max(line.x1, line.x2) + x < (inner.last_byte + 1) * kPixelsPerByte &&
          std::min(line.y1, line.y2) + y >= inner.first_row &&

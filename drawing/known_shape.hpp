@@ -62,7 +62,7 @@ class KnownShape {
     int last_row;
   };
   Inner InnerPart(int x, int y) const;
-  bool LiesWithin(const RelativeLine& line, int x, int y, const Inner& inner) const;
+  static bool LiesWithin(const RelativeLine& line, int x, int y, const Inner& inner);
   // Whether the line's box, from this stem's top, meets the part.
   static bool Meets(const RelativeLine& line, int x, int y, const Inner& part);
   void MakePicture(int alignment);
