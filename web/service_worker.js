@@ -21,6 +21,9 @@ const kFiles = [
   'twiglings.wasm',
   'manifest.webmanifest',
   'icon.svg',
+  'icon-192.png',
+  'icon-512.png',
+  'icon-maskable-512.png',
 ];
 
 self.addEventListener('install', (event) => {

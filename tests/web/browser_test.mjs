@@ -408,6 +408,35 @@ async function checkFocus(browser, base) {
   return [...problems, ...errors];
 }
 
+// The manifest's icons: the SVG, and PNGs of 192 and 512 pixels, one of them maskable, each the
+// size it says.
+async function checkManifestIcons(browser, base) {
+  const { context, page, errors } = await openPage(browser, `${base}/index.html`);
+  const icons = await page.evaluate(async () => {
+    const manifest = await (await fetch('manifest.webmanifest')).json();
+    return Promise.all(manifest.icons.map(async (icon) => {
+      const bytes = new Uint8Array(await (await fetch(icon.src)).arrayBuffer());
+      const view = new DataView(bytes.buffer);
+      const png = icon.type === 'image/png' && view.getUint32(12) === 0x49484452;
+      return { ...icon, found: png ? `${view.getUint32(16)}x${view.getUint32(20)}` : null };
+    }));
+  });
+  await context.close();
+  const problems = [...errors];
+  const pngs = icons.filter((icon) => icon.type === 'image/png');
+  for (const icon of pngs) {
+    if (icon.found !== icon.sizes) {
+      problems.push(`the icon ${icon.src} is ${icon.found}, not ${icon.sizes}`);
+    }
+  }
+  const sizes = pngs.map((icon) => `${icon.sizes} ${icon.purpose}`).sort().join(', ');
+  if (sizes !== '192x192 any, 512x512 any, 512x512 maskable' ||
+      !icons.some((icon) => icon.type === 'image/svg+xml')) {
+    problems.push(`the manifest's icons are ${JSON.stringify(icons)}`);
+  }
+  return problems;
+}
+
 // A malformed link is quoted in its message only as far as a line holds it.
 async function checkMalformedLink(browser, base) {
   const { context, page, errors } = await openPage(browser,
@@ -524,6 +553,7 @@ const checks = [
   { name: 'keys only while the screen has focus', run: () => checkFocus(browser, base) },
   { name: 'Save gives the desktop screenshot', run: () => checkSave(browser, base) },
   { name: "a malformed link's message is cut short", run: () => checkMalformedLink(browser, base) },
+  { name: 'the manifest has PNG icons and a maskable one', run: () => checkManifestIcons(browser, base) },
   { name: 'offline after one visit', run: () => checkOffline(browser) },
   { name: 'a thousand generations of fossil record, timed', run: () => timeFossilRecord(browser) },
 ];
