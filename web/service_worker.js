@@ -9,6 +9,7 @@ const kCopy = 'twiglings-page';
 const kFiles = [
   './',
   'index.html',
+  'loading_watch.js',
   'page.css',
   'page.js',
   'key_notation.js',

@@ -437,6 +437,31 @@ async function checkManifestIcons(browser, base) {
   return problems;
 }
 
+// Opened from a file the page cannot start its program; within 10 s it says so, where it is seen
+// on a phone without scrolling.
+async function checkOpenedFromAFile(browser) {
+  const context = await browser.newContext(kPhone);
+  const page = await context.newPage();
+  await page.goto(`file://${path.resolve(siteDir, 'index.html')}`);
+  const problems = [];
+  try {
+    await page.waitForFunction(() => document.getElementById('status').textContent
+      .includes('cannot start from a file'), null, { timeout: 12000 });
+    const seen = await page.evaluate(() => {
+      const box = document.getElementById('status').getBoundingClientRect();
+      return box.top >= 0 && box.bottom <= window.innerHeight;
+    });
+    if (!seen) {
+      problems.push('the message of a page opened from a file is out of sight');
+    }
+  } catch {
+    const status = await page.evaluate(() => document.getElementById('status').textContent);
+    problems.push(`opened from a file, the page still says "${status}" after 12 s`);
+  }
+  await context.close();
+  return problems;
+}
+
 // A malformed link is quoted in its message only as far as a line holds it.
 async function checkMalformedLink(browser, base) {
   const { context, page, errors } = await openPage(browser,
@@ -566,6 +591,7 @@ const checks = [
   { name: 'keys only while the screen has focus', run: () => checkFocus(browser, base) },
   { name: 'Save gives the desktop screenshot', run: () => checkSave(browser, base) },
   { name: "a malformed link's message is cut short", run: () => checkMalformedLink(browser, base) },
+  { name: 'opened from a file the page says why it cannot start', run: () => checkOpenedFromAFile(browser) },
   { name: 'the manifest has PNG icons and a maskable one', run: () => checkManifestIcons(browser, base) },
   { name: 'offline after one visit', run: () => checkOffline(browser) },
   { name: 'a thousand generations of fossil record, timed', run: () => timeFossilRecord(browser) },
