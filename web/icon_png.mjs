@@ -3,30 +3,10 @@
 import { readFileSync, writeFileSync } from 'node:fs';
 import { deflateSync } from 'node:zlib';
 
-const kCrcTable = Array.from({ length: 256 }, (_, byte) => {
-  let crc = byte;
-  for (let bit = 0; bit < 8; ++bit) {
-    crc = crc & 1 ? 0xedb88320 ^ (crc >>> 1) : crc >>> 1;
-  }
-  return crc >>> 0;
-});
-
-function crc32(bytes) {
-  let crc = 0xffffffff;
-  for (const byte of bytes) {
-    crc = kCrcTable[(crc ^ byte) & 0xff] ^ (crc >>> 8);
-  }
-  return (crc ^ 0xffffffff) >>> 0;
-}
-
-function chunk(type, data) {
-  const bytes = Buffer.alloc(12 + data.length);
-  bytes.writeUInt32BE(data.length, 0);
-  bytes.write(type, 4, 'latin1');
-  data.copy(bytes, 8);
-  bytes.writeUInt32BE(crc32(bytes.subarray(4, 8 + data.length)), 8 + data.length);
-  return bytes;
-}
+// The chunks as the page's Save writes them. screenshot.js is a browser module in a .js file,
+// which node would take for CommonJS, so it is imported as what it is.
+const page = readFileSync(new URL('./screenshot.js', import.meta.url)).toString('base64');
+const { pngChunk: chunk } = await import(`data:text/javascript;base64,${page}`);
 
 const [size, input, output] = [Number(process.argv[2]), process.argv[3], process.argv[4]];
 const pixels = readFileSync(input);
