@@ -1,6 +1,6 @@
-# Installs like a desktop program: the program, its window's module, the manual page, a desktop
-# entry, the icon in the hicolor theme and AppStream metainfo; CPack makes a Debian package of the
-# same.
+# Installs like a desktop program: the program, its window's module, the manual page, TWG.DOC, a
+# desktop entry, the icon in the hicolor theme and AppStream metainfo; CPack makes a Debian package
+# of the same.
 include(GNUInstallDirs)
 
 set(twiglings_app_id org.twiglings.Twiglings)
@@ -21,6 +21,10 @@ if(TARGET twiglings_manual_page)
   add_custom_target(twiglings_manual_page_gz ALL DEPENDS "${CMAKE_BINARY_DIR}/twiglings.1.gz")
   install(FILES "${CMAKE_BINARY_DIR}/twiglings.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endif()
+
+# The guide the title screen names, read beside the program in the build folder as in the package.
+configure_file(docs/TWG.DOC "${CMAKE_BINARY_DIR}/TWG.DOC" COPYONLY)
+install(FILES docs/TWG.DOC DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
 install(FILES "packaging/${twiglings_app_id}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")

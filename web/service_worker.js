@@ -21,6 +21,7 @@ const kFiles = [
   'twiglings.wasm',
   'manifest.webmanifest',
   'icon.svg',
+  'TWG.DOC',
 ];
 
 self.addEventListener('install', (event) => {

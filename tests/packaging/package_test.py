@@ -24,6 +24,7 @@ EXPECTED_FILES = [
     f"usr/share/metainfo/{APP_ID}.metainfo.xml",
     "usr/share/icons/hicolor/scalable/apps/twiglings.svg",
     "usr/share/man/man1/twiglings.1.gz",
+    "usr/share/doc/twiglings/TWG.DOC",
 ] + [f"usr/share/icons/hicolor/{size}x{size}/apps/twiglings.png" for size in ICON_SIZES]
 
 
