@@ -5,7 +5,9 @@
 
 #include "app/declare_options.hpp"
 #include "app/documented_program.hpp"
+#include "app/gene_sets.hpp"
 #include "app/parse_arguments.hpp"
+#include "app/starting_genes.hpp"
 #include "formats/quoted_input.hpp"
 #include "formats/time_of_day_text.hpp"
 
@@ -66,6 +68,13 @@ void DeclareInput(CLI::App& app, CommandLine& line) {
            "replays its session exactly",
            [&line](const std::string& value) { line.keys_file = value; })
       ->excludes(keys);
+  AddValue(app, "--genes", "G1,...,G8[,G9]",
+           "start from these genes, typed first through the dialogue as a user would (y, then "
+           "genes 1 to 8, each with RETURN; the dialogue asks for no gene 9); genes that "
+           "\"Gene  n  Value ?\" would refuse are refused here",
+           [&line](const std::string& value) {
+             line.genes = GeneSetArgument(value, ParseStartingGenes);
+           });
 }
 
 void DeclareOutput(CLI::App& app, CommandLine& line) {
@@ -128,6 +137,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   ParseArguments(*DeclareProgram(line), arguments, "");
   if (line.resume.has_value() != (line.at_generation != 0)) {
     throw UsageError("--resume and --at-generation go together");
+  }
+  if (line.resume && line.genes) {
+    throw UsageError("--genes cannot go with --resume: the resumed record has its own genes");
   }
   return line;
 }

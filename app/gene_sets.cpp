@@ -1,8 +1,5 @@
 #include "app/gene_sets.hpp"
 
-#include <charconv>
-#include <optional>
-#include <sstream>
 #include <string>
 
 #include "app/command_line.hpp"
@@ -12,85 +9,21 @@
 
 namespace twig {
 
-namespace {
-
-constexpr std::string_view kBlanks = " \t\r";
-constexpr int kMostIterations = 10;
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-std::optional<Integer> ParseInteger(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc{} || stop != end || value < Integer::kMin ||
-      value > Integer::kMax) {
-    return std::nullopt;
-  }
-  return Integer(value);
-}
-
-[[noreturn]] void RefuseGenes(std::string_view text, const std::string& problem) {
-  throw UsageError("bad genes " + QuotedInput(text) + ": " + problem);
-}
-
-std::vector<std::string_view> Values(std::string_view text) {
-  std::vector<std::string_view> values;
-  for (std::size_t start = 0;;) {
-    const std::size_t comma = text.find(',', start);
-    values.push_back(Trimmed(text.substr(start, comma - start)));
-    if (comma == std::string_view::npos) {
-      return values;
-    }
-    start = comma + 1;
-  }
-}
-
-}  // namespace
-
-GeneSet ParseGeneSet(std::string_view text) {
-  const std::vector<std::string_view> values = Values(text);
-  if (values.size() != 8 && values.size() != 9) {
-    RefuseGenes(text, std::to_string(values.size()) + " values, expected 8 or 9");
-  }
-  GeneSet genes{};
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const auto gene = ParseInteger(values[i]);
-    if (!gene) {
-      RefuseGenes(text, "gene " + std::to_string(i + 1) + " " + QuotedInput(values[i]) +
-                            " is not an integer from -32768 to 32767");
-    }
-    genes[i] = *gene;
-  }
-  if (genes[Gene::Iterations.Value() - 1] > kMostIterations) {
-    RefuseGenes(text, "gene 2, the iterations, can be at most 10");
-  }
-  return genes;
-}
-
 std::vector<GeneSet> ReadGeneSetsFile(const std::filesystem::path& path) {
-  std::istringstream file(InputFile(path, "genes file").ReadWhole(kMostGenesFileBytes));
-  std::vector<GeneSet> sets;
-  std::string line;
-  for (int number = 1; std::getline(file, line); ++number) {
-    const std::string_view text = Trimmed(line);
-    if (text.empty() || text.starts_with('#')) {
-      continue;
-    }
-    try {
-      sets.push_back(ParseGeneSet(text));
-    } catch (const UsageError& error) {
-      throw UsageError("genes file " + QuotedPath(path) + " line " + std::to_string(number) + ": " +
-                       error.what());
-    }
+  const std::string text = InputFile(path, "genes file").ReadWhole(kMostGenesFileBytes);
+  try {
+    return ParseGeneSets(text);
+  } catch (const GeneSetError& error) {
+    throw UsageError("genes file " + QuotedPath(path) + " " + error.what());
   }
-  return sets;
+}
+
+GeneSet GeneSetArgument(std::string_view text, GeneSet (*parse)(std::string_view text)) {
+  try {
+    return parse(text);
+  } catch (const GeneSetError& error) {
+    throw UsageError(error.what());
+  }
 }
 
 GeneTable TableOf(const std::vector<GeneSet>& gene_sets) {

@@ -57,7 +57,7 @@ std::vector<LineageRow> ReadLineageRows(const std::filesystem::path& path) {
     }
     try {
       rows.push_back(ParseRow(text, line));
-    } catch (const UsageError& error) {
+    } catch (const std::runtime_error& error) {  // a usage error or a gene set's error
       throw UsageError(where + std::to_string(line) + ": " + error.what());
     }
   }

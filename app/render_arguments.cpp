@@ -76,7 +76,7 @@ void DeclareGenes(CLI::App& app, RenderArguments& arguments) {
            "one gene set: 8 or 9 comma-separated integers (gene 9 is not drawn); may be given "
            "again for more",
            [&arguments](const std::string& value) {
-             arguments.gene_sets.push_back(ParseGeneSet(value));
+             arguments.gene_sets.push_back(GeneSetArgument(value));
            });
   AddValue(app, "--genes-file", "FILE",
            "gene sets, one per line; empty lines and lines starting with # are skipped",
