@@ -15,6 +15,12 @@ void GenerationTitle::BroodDrawn(const GeneTable& genes, Integer n) {
   }
 }
 
+void GenerationTitle::ParentAsked() {
+  if (next_ != nullptr) {
+    next_->ParentAsked();
+  }
+}
+
 void GenerationTitle::ParentChosen(Integer individual, const GeneTable& genes) {
   if (next_ != nullptr) {
     next_->ParentChosen(individual, genes);

@@ -13,6 +13,7 @@ class GenerationTitle final : public ParentChoiceListener {
   GenerationTitle(std::function<void(int)> show_generation, ParentChoiceListener* next);
 
   void BroodDrawn(const GeneTable& genes, Integer n) override;
+  void ParentAsked() override;
   void ParentChosen(Integer individual, const GeneTable& genes) override;
 
  private:

@@ -14,8 +14,10 @@ LineageFile::LineageFile(const std::filesystem::path& path)
   }
 }
 
+void LineageFile::BroodDrawn(const GeneTable& /*genes*/, Integer /*n*/) { ++generation_; }
+
 void LineageFile::ParentChosen(Integer individual, const GeneTable& genes) {
-  std::string line = std::to_string(++generation_) + "," + std::to_string(individual.Value());
+  std::string line = std::to_string(generation_) + "," + std::to_string(individual.Value());
   for (Integer gene = 1; gene <= GeneTable::kColumns; ++gene) {
     line += "," + std::to_string(genes.Get(individual, gene).Value());
   }

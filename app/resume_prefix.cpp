@@ -1,10 +1,11 @@
 #include "app/resume_prefix.hpp"
 
+#include <limits>
 #include <string>
 
-#include "app/choice_points.hpp"
 #include "app/command_line.hpp"
 #include "app/load_script.hpp"
+#include "app/session_history.hpp"
 #include "formats/quoted_input.hpp"
 
 namespace twig {
@@ -17,17 +18,24 @@ std::string GenerationsHeld(std::size_t count) {
 
 }  // namespace
 
+RecordedSession ResumePrefix(const RecordedSession& session, int generation,
+                             std::string_view name) {
+  // Going back needs no picture of the generations, so a record of any length can be resumed.
+  const std::vector<BredGeneration> generations =
+      ReplayHistory(session, std::numeric_limits<std::size_t>::max()).generations;
+  if (generations.empty()) {
+    throw UsageError(std::string(name) + " holds no generation to resume at");
+  }
+  if (generation < 1 || static_cast<std::size_t>(generation) > generations.size()) {
+    throw UsageError(std::string(name) + " holds " + GenerationsHeld(generations.size()) +
+                     ": --at-generation must be from 1 to " + std::to_string(generations.size()));
+  }
+  return SessionPrefix(session,
+                       generations[static_cast<std::size_t>(generation) - 1].keys_before_question);
+}
+
 RecordedSession ResumePrefix(const std::filesystem::path& record, int generation) {
-  const RecordedSession session = LoadRecording(record);
-  const std::vector<std::size_t> choices = KeysBeforeEachChoice(session);
-  if (choices.empty()) {
-    throw UsageError(QuotedPath(record) + " holds no generation to resume at");
-  }
-  if (generation < 1 || static_cast<std::size_t>(generation) > choices.size()) {
-    throw UsageError(QuotedPath(record) + " holds " + GenerationsHeld(choices.size()) +
-                     ": --at-generation must be from 1 to " + std::to_string(choices.size()));
-  }
-  return SessionPrefix(session, choices[static_cast<std::size_t>(generation) - 1]);
+  return ResumePrefix(LoadRecording(record), generation, QuotedPath(record));
 }
 
 }  // namespace twig

@@ -5,6 +5,9 @@
 namespace twig {
 
 void ChooseParent(Console& console, GeneTable& genes, Integer n, ParentChoiceListener* listener) {
+  if (listener != nullptr) {
+    listener->ParentAsked();
+  }
   Integer chosen;
   do {
     console.BreakCheck();

@@ -11,6 +11,9 @@ class ParentChoiceListener {
   virtual ~ParentChoiceListener() = default;
   // A generation's brood has been drawn whole: rows 1..n hold the genes it was drawn from.
   virtual void BroodDrawn(const GeneTable& /*genes*/, Integer /*n*/) {}
+  // The brood just drawn is about to be asked for its parent, before the question reads a key;
+  // once per generation, however often a refused answer makes it ask again.
+  virtual void ParentAsked() {}
   // After the copy: every row holds the chosen genes 1..8; the chosen row keeps its own gene 9.
   virtual void ParentChosen(Integer individual, const GeneTable& genes) = 0;
 };

@@ -42,12 +42,15 @@ TEST(LineageFileTest, WritesTheHeaderOnceAndTheChosenRowWithItsOwnNinthGene) {
   genes.Set(3, 9, -7);
   {
     LineageFile lineage(folder / "lineage.csv");
+    lineage.BroodDrawn(genes, 16);
     lineage.ParentChosen(3, genes);
+    lineage.BroodDrawn(genes, 16);
     lineage.ParentChosen(1, genes);
   }
   // A second run appends and counts its generations afresh.
   {
     LineageFile lineage(folder / "lineage.csv");
+    lineage.BroodDrawn(genes, 16);
     lineage.ParentChosen(16, genes);
   }
   EXPECT_EQ(ReadFile(folder / "lineage.csv"), kHeader +
