@@ -56,18 +56,6 @@ function parseClock(text) {
   return ((hours * 60 + minutes) * 60 + seconds) * 100 + hundredths;
 }
 
-// ?genes=G1,...,G8 answers the starting-gene questions with those genes, typed as a user would.
-function genesKeys(text) {
-  if (text === null) {
-    return '';
-  }
-  if (!/^-?\d{1,5}(,-?\d{1,5}){7}$/.test(text)) {
-    reportProblem(`The genes "${text}" are not eight whole numbers; the session starts as usual.`);
-    return '';
-  }
-  return `y\n${text.split(',').map((gene) => `${gene}\n`).join('')}`;
-}
-
 function bell() {
   audio ??= new AudioContext();
   const tone = audio.createOscillator();
@@ -248,16 +236,15 @@ async function start() {
   const address = new URLSearchParams(window.location.search);
   // For tests only: ?clock=HH:MM:SS.CC fixes the clock, ?keys=... presses these keys first (the
   // key notation), ?trace keeps every snapshot.
+  // ?genes=G1,...,G8 answers the starting-gene questions with those genes, typed as a user would;
+  // the program refuses what its dialogue would refuse.
   const settings = {
     clock: parseClock(address.get('clock')),
     keys: address.get('keys') ?? '',
     trace: address.has('trace'),
+    genes: address.get('genes'),
   };
   program = new Program(settings, handlers);
-  const genes = genesKeys(address.get('genes'));
-  if (genes !== '') {
-    program.type(genes);
-  }
   keysBeforeStart.splice(0).forEach((notation) => program.type(notation));
 }
 

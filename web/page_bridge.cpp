@@ -50,6 +50,10 @@ EM_JS(void, JsParentChosen, (const int* genes, int count), {
 });
 EM_JS(int, JsFixedClock, (), { return Module.page.settings.clock; });
 EM_JS(char*, JsScriptedKeys, (), { return allocateUTF8(Module.page.settings.keys); });
+EM_JS(char*, JsStartingGenes, (), {
+  const genes = Module.page.settings.genes;
+  return genes === null ? 0 : allocateUTF8(genes);
+});
 EM_JS(int, JsWantsTrace, (), { return Module.page.settings.trace ? 1 : 0; });
 EM_JS(void, JsReportProblem, (const char* text, int length), {
   Module.page.post({ type: 'problem', text: UTF8ToString(text, length) });
@@ -136,6 +140,14 @@ std::optional<TimeOfDay> PageFixedClock() {
 }
 
 std::string PageScriptedKeys() { return TakeString(JsScriptedKeys()); }
+
+std::optional<std::string> PageStartingGenes() {
+  char* genes = JsStartingGenes();
+  if (genes == nullptr) {
+    return std::nullopt;
+  }
+  return TakeString(genes);
+}
 
 bool PageWantsTrace() { return JsWantsTrace() != 0; }
 

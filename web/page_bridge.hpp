@@ -52,6 +52,8 @@ void TellPageParentChosen(const GeneTable& genes);
 // Settings from the page's address, for tests only: a fixed clock, scripted keys, a trace.
 std::optional<TimeOfDay> PageFixedClock();
 std::string PageScriptedKeys();
+// ?genes=G1,...,G8, the starting genes a link carries (not for tests only).
+std::optional<std::string> PageStartingGenes();
 bool PageWantsTrace();
 
 void ReportProblemOnPage(std::string_view problem);

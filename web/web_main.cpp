@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/session.hpp"
+#include "app/starting_genes.hpp"
 #include "breeding/parent_choice_listener.hpp"
 #include "console/console.hpp"
 #include "formats/key_script.hpp"
@@ -35,16 +36,33 @@ void OfferToStartAgain(twig::Platform& platform) {
   platform.WaitForKey(console.GetScreen());
 }
 
-std::vector<twig::Key> ScriptedKeys() {
+// A link's genes, typed through the dialogue; genes the dialogue would refuse are not typed at all.
+std::vector<twig::Key> StartingGeneKeys() {
+  const std::optional<std::string> genes = twig::PageStartingGenes();
+  if (!genes) {
+    return {};
+  }
   try {
-    return twig::ParseKeyScript(twig::PageScriptedKeys());
-  } catch (const twig::KeyScriptError& error) {
-    twig::ReportProblemOnPage(std::string("The scripted keys cannot be read: ") + error.what());
+    return twig::KeysOfStartingGenes(twig::ParseStartingGenes(*genes));
+  } catch (const twig::GeneSetError& error) {
+    twig::ReportProblemOnPage(std::string(error.what()) + "; the session starts as usual.");
     return {};
   }
 }
 
-// The page's settings for tests, as decorators on the page in the order the desktop stacks them:
+// The link's genes first, as the command line's --genes comes before its keys.
+std::vector<twig::Key> ScriptedKeys() {
+  std::vector<twig::Key> keys = StartingGeneKeys();
+  try {
+    const std::vector<twig::Key> scripted = twig::ParseKeyScript(twig::PageScriptedKeys());
+    keys.insert(keys.end(), scripted.begin(), scripted.end());
+  } catch (const twig::KeyScriptError& error) {
+    twig::ReportProblemOnPage(std::string("The scripted keys cannot be read: ") + error.what());
+  }
+  return keys;
+}
+
+// The page's settings (for tests, but for a link's genes), as decorators on the page in the order the desktop stacks them:
 // the scripted keys, the fixed clock, the trace. Only the first session gets them.
 void RunFirstSession(twig::WebPlatform& page, twig::ParentChoiceListener& parents) {
   twig::ScriptedKeys scripted(page, ScriptedKeys());

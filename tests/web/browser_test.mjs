@@ -446,6 +446,26 @@ async function checkOffline(browser) {
   return [...problems, ...errors];
 }
 
+// A link's genes that the dialogue would refuse ("Gene  1  Value ? " takes 1 to 16) are not typed
+// at all: the page says why and the session starts at the first question, as the program's
+// --genes refuses them before anything opens.
+async function checkRefusedLink(browser, base) {
+  const problems = [];
+  for (const genes of ['17,2,8,1,2,135,90,10', '6,11,8,1,2,135,90,10', '6,2,8,1,2,135,90']) {
+    const { context, page, errors } = await openPage(browser, `${base}/index.html?genes=${genes}`);
+    const [line, status] = await page.evaluate(() => [
+      document.getElementById('screen-line').textContent,
+      document.getElementById('status').textContent]);
+    if (!line.startsWith('Do you want to define the initial gene values yourself')
+        || !status.includes(`bad genes '${genes}'`)) {
+      problems.push(`?genes=${genes} gave the line "${line}" and the status "${status}"`);
+    }
+    problems.push(...errors);
+    await context.close();
+  }
+  return problems;
+}
+
 const { server, base } = await startServer();
 const browser = await chromium.launch({
   executablePath: execFileSync('sh', ['-c', 'command -v chromium']).toString().trim(),
@@ -461,6 +481,7 @@ const checks = [
   { name: 'the heaviest brood, timed against native', run: () => checkBroodSpeed(browser, base) },
   { name: 'keys only while the screen has focus', run: () => checkFocus(browser, base) },
   { name: 'Save gives the desktop screenshot', run: () => checkSave(browser, base) },
+  { name: 'a link with genes the dialogue refuses', run: () => checkRefusedLink(browser, base) },
   { name: 'offline after one visit', run: () => checkOffline(browser) },
 ];
 let failed = 0;
