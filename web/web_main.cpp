@@ -62,8 +62,9 @@ std::vector<twig::Key> ScriptedKeys() {
   return keys;
 }
 
-// The page's settings (for tests, but for a link's genes), as decorators on the page in the order the desktop stacks them:
-// the scripted keys, the fixed clock, the trace. Only the first session gets them.
+// The page's settings (for tests, but for a link's genes), as decorators on the page in the order
+// the desktop stacks them: the scripted keys, the fixed clock, the trace. Only the first session
+// gets them.
 void RunFirstSession(twig::WebPlatform& page, twig::ParentChoiceListener& parents) {
   twig::ScriptedKeys scripted(page, ScriptedKeys());
   twig::Platform* top = &scripted;
