@@ -7,9 +7,9 @@
 #include "app/documented_program.hpp"
 #include "app/gene_sets.hpp"
 #include "app/parse_arguments.hpp"
-#include "app/starting_genes.hpp"
 #include "formats/quoted_input.hpp"
 #include "formats/time_of_day_text.hpp"
+#include "session/starting_genes.hpp"
 
 namespace twig {
 

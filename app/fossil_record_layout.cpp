@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "drawing/draw_brood.hpp"
+
 namespace twig {
 
 namespace {
 
-constexpr int kGridColumns = 8;
-constexpr int kFirstCellLeft = 10;  // so that the first stem, 50 pixels in, stands mid-cell
+// The screen's brood grid place of each cell: its stem stands mid-cell.
+constexpr int kFirstCellLeft = kFirstStemX - kGridPitch / 2;
 
 int BroadestBrood(const SessionHistory& history) {
   int broadest = 1;
@@ -45,8 +47,8 @@ FossilRecordLayout::Place FossilRecordLayout::CellInRecord(int generation, int i
 }
 
 FossilRecordLayout::Place FossilRecordLayout::CellOnScreen(int individual) {
-  return {(individual % kGridColumns) * kCellWidth + kFirstCellLeft,
-          (individual / kGridColumns) * kCellHeight};
+  return {(individual % kPlacesInARow) * kCellWidth + kFirstCellLeft,
+          (individual / kPlacesInARow) * kCellHeight};
 }
 
 FossilRecordLayout::Place FossilRecordLayout::LabelEnd(int generation) {

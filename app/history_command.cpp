@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/command_line.hpp"
-#include "app/exit_status.hpp"
 #include "app/fossil_record_bitmap.hpp"
 #include "app/fossil_record_svg.hpp"
 #include "app/history_arguments.hpp"
@@ -17,6 +16,7 @@
 #include "formats/quoted_input.hpp"
 #include "formats/whole_file.hpp"
 #include "platform/standard_output.hpp"
+#include "session/exit_status.hpp"
 
 namespace twig {
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/starting_genes.hpp"
 #include "formats/key_script.hpp"
 #include "formats/key_stream.hpp"
+#include "session/starting_genes.hpp"
 
 namespace twig {
 

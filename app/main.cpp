@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/command_line.hpp"
-#include "app/exit_status.hpp"
 #include "app/generation_title.hpp"
 #include "app/history_command.hpp"
 #include "app/lineage_file.hpp"
@@ -18,13 +17,14 @@
 #include "app/output_is_input.hpp"
 #include "app/render_command.hpp"
 #include "app/resume_prefix.hpp"
-#include "app/session.hpp"
 #include "app/session_platform.hpp"
 #include "formats/key_script.hpp"
 #include "formats/png_file.hpp"
 #include "formats/screen_image.hpp"
 #include "formats/write_error.hpp"
 #include "platform/standard_output.hpp"
+#include "session/exit_status.hpp"
+#include "session/run_session.hpp"
 #include "version.hpp"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/command_line.hpp"
-#include "app/exit_status.hpp"
 #include "app/lineage_film.hpp"
 #include "app/output_file.hpp"
 #include "app/output_is_input.hpp"
@@ -17,6 +16,7 @@
 #include "formats/png_file.hpp"
 #include "formats/svg_file.hpp"
 #include "platform/standard_output.hpp"
+#include "session/exit_status.hpp"
 
 namespace twig {
 

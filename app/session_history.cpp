@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/command_line.hpp"
-#include "app/headless_replay.hpp"
 #include "breeding/main_module.hpp"
 #include "breeding/parent_choice_listener.hpp"
 #include "console/console.hpp"
+#include "session/headless_replay.hpp"
 
 namespace twig {
 

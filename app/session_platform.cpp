@@ -4,15 +4,16 @@
 
 #include "app/window_module.hpp"
 #include "platform/headless/headless_platform.hpp"
+#include "session/brood_pick.hpp"
 
 namespace twig {
 
 namespace {
 
 std::unique_ptr<WindowPlatform> OpenWindow(const CommandLine& line) {
-  return OpenWindowFromModule({line.screenshot_dir.value_or("."),
-                               line.aspect_corrected ? AspectCorrected() : PngOptions{},
-                               line.integer_scaling ? Scaling::Integer : Scaling::Sharp});
+  return OpenWindowFromModule(
+      {line.screenshot_dir.value_or("."), line.aspect_corrected ? AspectCorrected() : PngOptions{},
+       line.integer_scaling ? Scaling::Integer : Scaling::Sharp, BroodPickRule()});
 }
 
 }  // namespace
@@ -26,37 +27,23 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
     window_ = window.get();
     base_ = std::move(window);
   }
-  top_ = base_.get();
-  std::optional<TraceWriter> trace;
+  StackSettings settings{.keys = std::move(script.session.keys),
+                         .clock = line.clock,
+                         .clock_settings = std::move(script.session.clock_settings),
+                         .resumed = std::move(resumed),
+                         .stop_on_signal = true};
   if (line.trace_dir) {
-    trace.emplace(*line.trace_dir);
+    settings.trace.emplace(*line.trace_dir);
   }
   if (line.record) {
     record_file_.emplace(*line.record, OutputFile::Start::Empty, "record file");
+    settings.record = [this](std::string_view piece) { record_file_->Write(piece); };
   }
   if (script.stream) {
     key_stream_.emplace(std::move(*script.stream));
-    Wrap(streamed_keys_, key_stream_->Descriptor(),
-         [this](const ClockSetting& setting) { replaying_->AddSetting(setting); });
-  } else {
-    Wrap(scripted_keys_, std::move(script.session.keys));
+    settings.key_stream = key_stream_->Descriptor();
   }
-  if (line.clock) {
-    Wrap(fixed_clock_, *line.clock);
-  }
-  if (key_stream_ || !script.session.clock_settings.empty()) {
-    Wrap(replaying_, std::move(script.session.clock_settings));
-  }
-  if (resumed) {
-    Wrap(resuming_, std::move(*resumed));
-  }
-  Wrap(stopping_);
-  if (record_file_) {
-    Wrap(recording_, [this](std::string_view piece) { record_file_->Write(piece); });
-  }
-  if (trace) {
-    Wrap(tracing_, std::move(*trace));
-  }
+  stack_.emplace(*base_, std::move(settings));
 }
 
 }  // namespace twig

@@ -9,24 +9,14 @@
 #include "app/load_script.hpp"
 #include "app/output_file.hpp"
 #include "console/platform.hpp"
-#include "platform/fixed_clock.hpp"
-#include "platform/recording_platform.hpp"
-#include "platform/replaying_platform.hpp"
-#include "platform/resuming_platform.hpp"
-#include "platform/scripted_keys.hpp"
 #include "platform/sdl/window_platform.hpp"
-#include "platform/stopping_on_signal.hpp"
-#include "platform/streamed_keys.hpp"
-#include "platform/tracing.hpp"
+#include "session/decorator_stack.hpp"
 
 namespace twig {
 
-// The platform a session runs on, built in one place: the window or the headless platform, and
-// on top of it one decorator for each rule the command line asks for. From the inside out: the
-// scripted or streamed keys, the fixed clock, a replayed recording's clock readings, the start of
-// a session to resume, the stop on SIGINT or SIGTERM, the recording, the trace. The window opens
-// before the trace folder is made and the record file opened, so a display that cannot be used
-// leaves them as they were.
+// The platform a session of the program runs on: the window or the headless platform, with the
+// decorators the command line asks for stacked on it. The window opens before the trace folder
+// is made and the record file opened, so a display that cannot be used leaves them as they were.
 class SessionPlatform {
  public:
   // Throws UsageError for a record file or trace folder that cannot be used, and
@@ -34,30 +24,16 @@ class SessionPlatform {
   // `resumed`: what --resume replays, read before anything was opened.
   SessionPlatform(const CommandLine& line, Script script, std::optional<RecordedSession> resumed);
 
-  Platform& Get() { return *top_; }
+  Platform& Get() { return stack_->Top(); }
   // The window at the bottom of the stack, if the session runs in one.
   WindowPlatform* Window() { return window_; }
 
  private:
-  template <typename Decorator, typename... Arguments>
-  void Wrap(std::optional<Decorator>& slot, Arguments&&... arguments) {
-    slot.emplace(*top_, std::forward<Arguments>(arguments)...);
-    top_ = &*slot;
-  }
-
   std::unique_ptr<Platform> base_;
   std::optional<OutputFile> record_file_;
   std::optional<InputFile> key_stream_;
   WindowPlatform* window_ = nullptr;
-  std::optional<ScriptedKeys> scripted_keys_;
-  std::optional<StreamedKeys> streamed_keys_;
-  std::optional<FixedClock> fixed_clock_;
-  std::optional<ReplayingPlatform> replaying_;
-  std::optional<ResumingPlatform> resuming_;
-  std::optional<StoppingOnSignal> stopping_;
-  std::optional<RecordingPlatform> recording_;
-  std::optional<Tracing> tracing_;
-  Platform* top_ = nullptr;
+  std::optional<DecoratorStack> stack_;
 };
 
 }  // namespace twig

@@ -19,7 +19,7 @@ void ShowOneAlone(Console& console, BranchTable& table, const GeneTable& genes, 
   do {
     console.BreakCheck();
     BlankTopRow(console, 55);
-    chosen = console.PromptInteger("Which one do you want ");
+    chosen = console.PromptInteger(kWhichOnePrompt);
   } while (chosen < 1 || chosen > n);
   console.ClearScreen();
   ShowMagnified(console, table, genes, chosen);

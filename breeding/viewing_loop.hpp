@@ -1,12 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console/console.hpp"
 #include "drawing/branch_table.hpp"
 #include "drawing/gene_table.hpp"
 
 namespace twig {
+
+// The question that picks the individual to see alone.
+inline constexpr std::string_view kWhichOnePrompt = "Which one do you want ";
 
 // Between drawing a brood and choosing its parent: as long as the user says yes, one individual
 // alone, magnified, then the brood again.

@@ -20,6 +20,9 @@
 
 namespace twig {
 
+// What every prompt ends with on the screen, before the answer.
+inline constexpr std::string_view kPromptEnd = "? ";
+
 // A line as handed to the screen, its real end point already brought to pixels, before clipping.
 struct DrawnLine {
   Integer x1;

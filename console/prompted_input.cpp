@@ -8,7 +8,7 @@ auto Console::Prompt(std::string_view prompt, Parse parse, Fits fits, SourcePlac
   for (;;) {
     BreakCheck(where);
     output_.WriteRaw(prompt);
-    output_.WriteRaw("? ");
+    output_.WriteRaw(kPromptEnd);
     platform_.Snapshot(screen_);
     auto answer = parse(editor_.ReadLine());
     if (answer.Accepted() && !fits(answer.value)) {

@@ -9,7 +9,7 @@ Point GridPlace(Integer individual) {
   const bool even = individual.Value() % 2 == 0;
   const bool upper_row = individual < 9;
   const Integer y = upper_row ? (even ? 70 : 85) : (even ? 150 : 165);
-  return {(individual - (upper_row ? 1 : 9)) * 80 + 50, y};
+  return {(individual - (upper_row ? 1 : kPlacesInARow + 1)) * kGridPitch + kFirstStemX, y};
 }
 
 void DrawBrood(Console& console, BranchTable& table, const GeneTable& genes, Integer n) {

@@ -7,6 +7,12 @@
 
 namespace twig {
 
+// The brood grid: two rows of eight places, each kGridPitch pixels wide, the first stem
+// kFirstStemX pixels from the screen's left edge.
+inline constexpr int kPlacesInARow = 8;
+inline constexpr int kGridPitch = 80;
+inline constexpr int kFirstStemX = 50;
+
 // The base of an individual's stem in the two-row grid of eight; odd numbers stand 15 pixels lower.
 Point GridPlace(Integer individual);
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/exit_status.hpp"
-#include "app/session.hpp"
 #include "formats/key_script.hpp"
 #include "fuzz/fuzz_check.hpp"
 #include "platform/fixed_clock.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/scripted_keys.hpp"
+#include "session/exit_status.hpp"
+#include "session/run_session.hpp"
 
 namespace {
 

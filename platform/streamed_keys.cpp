@@ -8,8 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/stop_signals.hpp"
-
 namespace twig {
 
 namespace {
@@ -38,7 +36,7 @@ void StreamedKeys::ReadMore(bool wait) {
   pollfd ready{descriptor_, POLLIN, 0};
   const int polled = ::poll(&ready, 1, wait ? -1 : 0);
   if (polled < 0 && errno == EINTR) {
-    ThrowIfStopRequested();
+    interrupted_();
     return;
   }
   char buffer[kReadBytes];

@@ -1,16 +1,16 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/session.hpp"
-#include "app/starting_genes.hpp"
 #include "breeding/parent_choice_listener.hpp"
 #include "console/console.hpp"
 #include "formats/key_script.hpp"
-#include "platform/fixed_clock.hpp"
-#include "platform/scripted_keys.hpp"
-#include "platform/tracing.hpp"
+#include "session/brood_pick.hpp"
+#include "session/decorator_stack.hpp"
+#include "session/run_session.hpp"
+#include "session/starting_genes.hpp"
 #include "web/page_bridge.hpp"
 #include "web/web_platform.hpp"
 
@@ -62,21 +62,15 @@ std::vector<twig::Key> ScriptedKeys() {
   return keys;
 }
 
-// The page's settings (for tests, but for a link's genes), as decorators on the page in the order
-// the desktop stacks them: the scripted keys, the fixed clock, the trace. Only the first session
-// gets them.
+// The page's settings (for tests, but for a link's genes): the scripted keys, the fixed clock,
+// the trace. Only the first session gets them.
 void RunFirstSession(twig::WebPlatform& page, twig::ParentChoiceListener& parents) {
-  twig::ScriptedKeys scripted(page, ScriptedKeys());
-  twig::Platform* top = &scripted;
-  std::optional<twig::FixedClock> clock;
-  if (const std::optional<twig::TimeOfDay> time = twig::PageFixedClock()) {
-    top = &clock.emplace(*top, *time);
-  }
-  std::optional<twig::Tracing> tracing;
+  twig::StackSettings settings{.keys = ScriptedKeys(), .clock = twig::PageFixedClock()};
   if (twig::PageWantsTrace()) {
-    top = &tracing.emplace(*top, twig::TraceWriter("/trace"));
+    settings.trace.emplace("/trace");
   }
-  twig::RunSession(*top, {{}, &parents});
+  twig::DecoratorStack stack(page, std::move(settings));
+  twig::RunSession(stack.Top(), {{}, &parents});
 }
 
 }  // namespace
@@ -84,7 +78,7 @@ void RunFirstSession(twig::WebPlatform& page, twig::ParentChoiceListener& parent
 int main() {
   try {
     ParentsToPage parents;
-    twig::WebPlatform page(twig::PageWantsTrace());
+    twig::WebPlatform page(twig::PageWantsTrace(), twig::BroodPickRule());
     RunFirstSession(page, parents);
     for (;;) {
       OfferToStartAgain(page);

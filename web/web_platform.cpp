@@ -2,28 +2,17 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/key_script.hpp"
-#include "platform/brood_picking.hpp"
 #include "platform/printer.hpp"
 #include "web/page_bridge.hpp"
 
 namespace twig {
 
-namespace {
-
-std::vector<Key> KeysOfTap(const Screen& screen, int x, int y) {
-  const std::optional<int> individual = IndividualAt(screen, x, y);
-  if (!individual || !AwaitsIndividual(screen)) {
-    return {};
-  }
-  return KeysOfPick(*individual);
-}
-
-}  // namespace
-
-WebPlatform::WebPlatform(bool keep_snapshots) : keep_snapshots_(keep_snapshots) {
+WebPlatform::WebPlatform(bool keep_snapshots, PickRule pick)
+    : keep_snapshots_(keep_snapshots), pick_(std::move(pick)) {
   ShareAttentionWithPage(AttentionFlag());
 }
 
@@ -77,14 +66,14 @@ std::optional<Key> WebPlatform::Attend(const Screen& screen) {
 
 void WebPlatform::Show(const Screen& screen, bool waiting, bool kept) {
   shown_ = &screen;
-  ShowOnPage(screen, {AwaitsIndividual(screen), kept, waiting});
+  ShowOnPage(screen, {pick_.awaits(screen), kept, waiting});
 }
 
 void WebPlatform::TakePageInputs(const Screen& screen) {
   for (std::optional<PageInput> input = TakePageInput(); input; input = TakePageInput()) {
     try {
-      const std::vector<Key> keys =
-          input->keys.empty() ? KeysOfTap(screen, input->x, input->y) : ParseKeyScript(input->keys);
+      const std::vector<Key> keys = input->keys.empty() ? pick_.keys_at(screen, input->x, input->y)
+                                                        : ParseKeyScript(input->keys);
       typed_.insert(typed_.end(), keys.begin(), keys.end());
     } catch (const KeyScriptError&) {
       // A character that code page 437 cannot show: a key the keyboard has no byte for.

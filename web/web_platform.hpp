@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "console/platform.hpp"
+#include "platform/pick_rule.hpp"
 
 namespace twig {
 
@@ -13,7 +14,7 @@ namespace twig {
 class WebPlatform final : public Platform {
  public:
   // With kept snapshots, the page keeps every snapshot for the browser test.
-  explicit WebPlatform(bool keep_snapshots);
+  WebPlatform(bool keep_snapshots, PickRule pick);
 
   Key WaitForKey(const Screen& screen) override;
   void DiscardTypeAhead() override;
@@ -33,6 +34,7 @@ class WebPlatform final : public Platform {
   void RequestAttentionForTypedKeys();
 
   bool keep_snapshots_;
+  PickRule pick_;
   std::deque<Key> typed_;
   // The pause before the failure report's key wait shows the report, which is written after the
   // last key wait; the program keeps one screen for the whole session.

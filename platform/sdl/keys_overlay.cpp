@@ -1,28 +1,15 @@
 #include "platform/sdl/keys_overlay.hpp"
 
-#include <array>
+#include <algorithm>
 #include <string_view>
 
 #include "console/font8x8.hpp"
+#include "platform/window_keys.hpp"
 
 namespace twig {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kLines = {
-    "The window's keys",
-    "",
-    "F1                 this list",
-    "Alt+Enter or F11   full screen and back",
-    "F12                save the screen as a PNG file",
-    "Ctrl+Break         break into the program",
-    "Ctrl+Num Lock      pause until a key is pressed",
-    "Ctrl+Print Screen  copy text output to standard output",
-    "Click              pick an individual of the brood",
-    "",
-    "Any key or click closes this list.",
-};
-constexpr int kColumns = 54;
 constexpr int kCell = 8;
 constexpr std::uint8_t kInk = 0xFF;
 constexpr std::uint8_t kFrame = 0xAA;
@@ -40,11 +27,35 @@ void DrawText(ScreenImage& image, std::string_view text, int left, int top) {
   }
 }
 
+int Columns(const std::vector<std::string>& lines) {
+  std::size_t columns = 0;
+  for (const std::string& line : lines) {
+    columns = std::max(columns, line.size());
+  }
+  return static_cast<int>(columns);
+}
+
 }  // namespace
 
+std::vector<std::string> KeysOverlayLines() {
+  std::size_t keys_width = 0;
+  for (const WindowKey& row : kWindowKeys) {
+    keys_width = std::max(keys_width, row.keys.size());
+  }
+  std::vector<std::string> lines = {"The window's keys", ""};
+  for (const WindowKey& row : kWindowKeys) {
+    std::string line(row.keys);
+    line.resize(keys_width + 2, ' ');
+    lines.push_back(line.append(row.summary));
+  }
+  lines.insert(lines.end(), {"", "Any key or click closes this list."});
+  return lines;
+}
+
 PixelArea KeysOverlayArea() {
-  const int width = (kColumns + 2) * kCell;
-  const int height = (static_cast<int>(kLines.size()) + 2) * kCell;
+  const std::vector<std::string> lines = KeysOverlayLines();
+  const int width = (Columns(lines) + 2) * kCell;
+  const int height = (static_cast<int>(lines.size()) + 2) * kCell;
   return {(ScreenImage::kWidth - width) / 2, (ScreenImage::kHeight - height) / 2, width, height};
 }
 
@@ -57,8 +68,9 @@ void DrawKeysOverlay(ScreenImage& image) {
       image.grey[static_cast<std::size_t>(y * ScreenImage::kWidth + x)] = edge ? kFrame : 0;
     }
   }
-  for (std::size_t line = 0; line < kLines.size(); ++line) {
-    DrawText(image, kLines[line], box.x + kCell, box.y + kCell * (static_cast<int>(line) + 1));
+  const std::vector<std::string> lines = KeysOverlayLines();
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    DrawText(image, lines[line], box.x + kCell, box.y + kCell * (static_cast<int>(line) + 1));
   }
 }
 

@@ -1,24 +1,29 @@
 #include "platform/sdl/sdl_key_mapping.hpp"
 
 #include <optional>
+#include <string_view>
 
 namespace twig {
 
 namespace {
 
+// The name the window's key table gives the key at this place, if it is one the table may name.
+std::string_view TableKeyName(SDL_Scancode scancode) {
+  if (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER) {
+    return "Enter";
+  }
+  if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12) {
+    return SDL_GetScancodeName(scancode);  // "F1" to "F12"
+  }
+  return {};
+}
+
 // The keys that act the moment they are pressed, once per press.
 std::optional<KeyPressMeaning> SinglePressMeaning(SDL_Scancode scancode, bool ctrl, bool alt) {
-  const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
-  if (alt && enter) {
-    return WindowCommand::ToggleFullScreen;
+  if (const std::optional<WindowCommand> command = WindowCommandOf(TableKeyName(scancode), alt)) {
+    return *command;
   }
   switch (scancode) {
-    case SDL_SCANCODE_F1:
-      return WindowCommand::ShowKeys;
-    case SDL_SCANCODE_F11:
-      return WindowCommand::ToggleFullScreen;
-    case SDL_SCANCODE_F12:
-      return WindowCommand::SaveScreenshot;
     case SDL_SCANCODE_PAUSE:
       // The Pause key of a PC keyboard sends Ctrl+Num Lock; with Ctrl it is Break.
       return Key{ctrl ? KeyCode::CtrlBreak : KeyCode::CtrlNumLock};

@@ -6,11 +6,9 @@
 #include <variant>
 
 #include "console/platform.hpp"
+#include "platform/window_keys.hpp"
 
 namespace twig {
-
-// What the window itself does with a key, without the program seeing it.
-enum class WindowCommand : std::uint8_t { ShowKeys, ToggleFullScreen, SaveScreenshot };
 
 // A key press is a key for the program, a command to the window, or nothing at all.
 using KeyPressMeaning = std::variant<std::monostate, Key, WindowCommand>;

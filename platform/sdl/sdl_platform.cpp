@@ -11,7 +11,6 @@
 #include <variant>
 #include <vector>
 
-#include "platform/brood_picking.hpp"
 #include "platform/local_clock.hpp"
 #include "platform/printer.hpp"
 #include "platform/sdl/screenshot_name.hpp"
@@ -189,25 +188,24 @@ void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
   if (CloseKeysList() || click.button != SDL_BUTTON_LEFT) {
     return;
   }
-  const std::optional<int> individual = PickableAt({click.x, click.y});
-  if (!individual) {
+  const std::vector<Key> keys = PickAt({click.x, click.y});
+  if (keys.empty()) {
     return;
   }
-  const std::vector<Key> keys = KeysOfPick(*individual);
   typed_ahead_.insert(typed_ahead_.end(), keys.begin(), keys.end());
   SDL_SetCursor(arrow_);
 }
 
-std::optional<int> SdlPlatform::PickableAt(PixelPoint window_point) const {
-  if (shown_ == nullptr || keys_listed_ || !typed_ahead_.empty() || !AwaitsIndividual(*shown_)) {
-    return std::nullopt;
+std::vector<Key> SdlPlatform::PickAt(PixelPoint window_point) const {
+  if (shown_ == nullptr || keys_listed_ || !typed_ahead_.empty() || !settings_.pick.keys_at) {
+    return {};
   }
   const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
-  return pixel ? IndividualAt(*shown_, pixel->x, pixel->y) : std::nullopt;
+  return pixel ? settings_.pick.keys_at(*shown_, pixel->x, pixel->y) : std::vector<Key>{};
 }
 
 void SdlPlatform::ShowPointer(PixelPoint window_point) {
-  SDL_SetCursor(PickableAt(window_point) ? hand_ : arrow_);
+  SDL_SetCursor(PickAt(window_point).empty() ? arrow_ : hand_);
 }
 
 bool SdlPlatform::CloseKeysList() {

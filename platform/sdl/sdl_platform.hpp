@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/cursor_blink.hpp"
 #include "platform/sdl/sdl_beeper.hpp"
@@ -50,8 +51,8 @@ class SdlPlatform final : public WindowPlatform {
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleKeyPress(const SDL_KeyboardEvent& press);
   void HandleClick(const SDL_MouseButtonEvent& click);
-  // The individual a click at this point of the window would pick now, if any.
-  std::optional<int> PickableAt(PixelPoint window_point) const;
+  // The keys a click at this point of the window would type now; none where it picks nothing.
+  std::vector<Key> PickAt(PixelPoint window_point) const;
   void ShowPointer(PixelPoint window_point);
   void Obey(WindowCommand command);
   // The name of the file saved, or why it was not.

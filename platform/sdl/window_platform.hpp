@@ -5,6 +5,7 @@
 
 #include "console/platform.hpp"
 #include "formats/png_file.hpp"
+#include "platform/pick_rule.hpp"
 #include "platform/sdl/pixel_scale.hpp"
 
 namespace twig {
@@ -13,6 +14,7 @@ struct WindowSettings {
   std::filesystem::path screenshot_dir = ".";  // where F12 saves the screen
   PngOptions screenshot_png;
   Scaling scaling = Scaling::Sharp;
+  PickRule pick;  // what a click picks
 };
 
 // The desktop window: the system's interface, and the one thing the program tells the window

@@ -9,6 +9,7 @@
 #include "app/documented_program.hpp"
 #include "app/manual_page.hpp"
 #include "app/usage_tables.hpp"
+#include "app/window_keys_docs.hpp"
 #include "support/program_run.hpp"
 #include "support/scratch_folder.hpp"
 
@@ -58,17 +59,34 @@ TEST_F(TrickyCommand, UsageTablesEscapeMarkdown) {
   EXPECT_NE(tables.find("`tool part [OPTION]...`: Does a part.\n"), std::string::npos) << tables;
 }
 
-// The usage page shows the tables that the declaration gives; scripts/update-usage rewrites them.
-TEST(DocumentationTest, UsagePageHoldsTheDeclaredOptions) {
-  const std::string page = testing::ReadFile(TWIGLINGS_SOURCE_DIR "/docs/usage.md");
-  const std::string begin = "<!-- begin: option tables written by scripts/update-usage -->\n";
+// The part of a page between its two markers, which scripts/update-usage writes.
+std::string Written(const std::string& file, const std::string& begin, const std::string& end) {
+  const std::string page = testing::ReadFile(std::string(TWIGLINGS_SOURCE_DIR) + "/" + file);
   const std::size_t start = page.find(begin);
-  const std::size_t stop = page.find("<!-- end: option tables -->");
-  ASSERT_NE(start, std::string::npos);
-  ASSERT_NE(stop, std::string::npos);
-  EXPECT_EQ(page.substr(start + begin.size(), stop - start - begin.size()),
-            UsageTables(DocumentedProgram().App()))
+  const std::size_t stop = page.find(end);
+  if (start == std::string::npos || stop == std::string::npos || stop < start) {
+    return "(no markers " + begin + " and " + end + " in " + file + ")";
+  }
+  return page.substr(start + begin.size(), stop - start - begin.size());
+}
+
+// The pages show the tables that the declaration and the window's key table give.
+TEST(DocumentationTest, PagesHoldTheDeclaredOptionsAndTheWindowKeys) {
+  EXPECT_EQ(
+      Written("docs/usage.md", "<!-- begin: option tables written by scripts/update-usage -->\n",
+              "<!-- end: option tables -->"),
+      UsageTables(DocumentedProgram().App()))
       << "docs/usage.md and the declared options differ: run scripts/update-usage";
+  EXPECT_EQ(
+      Written("docs/usage.md", "<!-- begin: window keys written by scripts/update-usage -->\n",
+              "<!-- end: window keys -->"),
+      WindowKeysMarkdown())
+      << "docs/usage.md and the window's key table differ: run scripts/update-usage";
+  EXPECT_EQ(
+      Written("web/index.html", "<!-- begin: window keys written by scripts/update-usage -->\n",
+              "      <!-- end: window keys -->"),
+      WindowKeysHtml())
+      << "the page's help and the window's key table differ: run scripts/update-usage";
 }
 
 // The guide that the title screen names stands beside the program in the build folder and is

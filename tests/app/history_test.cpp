@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/font8x8.hpp"
+#include "drawing/draw_brood.hpp"
 #include "support/pictures.hpp"
 #include "support/scratch_folder.hpp"
 
@@ -66,8 +67,8 @@ std::vector<std::vector<std::string>> GenesInSvg(const std::string& svg) {
 // out the top `skip_rows` pixel rows of the screen.
 ::testing::AssertionResult CellMatches(const Picture& record, int generation, int individual,
                                        const Picture& screen, int skip_rows = 0) {
-  const int screen_x = (individual % 8) * kCellWidth + 10;
-  const int screen_y = (individual / 8) * kCellHeight;
+  const int screen_x = (individual % kPlacesInARow) * kGridPitch + kFirstStemX - kGridPitch / 2;
+  const int screen_y = (individual / kPlacesInARow) * kCellHeight;
   const int record_x = kFirstCellX + individual * kColumnPitch;
   const int record_y = kFirstCellY + generation * kRowPitch;
   for (int y = std::max(0, skip_rows - screen_y); y < kCellHeight; ++y) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
-#include "app/session.hpp"
+#include "session/run_session.hpp"
 #include "support/scratch_folder.hpp"
 #include "support/screen_keeper.hpp"
 #include "support/scripted_headless.hpp"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/command_line.hpp"
-#include "app/session.hpp"
 #include "console/console.hpp"
 #include "console/draw_line.hpp"
 #include "formats/key_script.hpp"
 #include "formats/pbm_file.hpp"
+#include "session/run_session.hpp"
 #include "support/scratch_folder.hpp"
 #include "support/screen_keeper.hpp"
 #include "support/scripted_headless.hpp"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/exit_status.hpp"
-#include "app/session.hpp"
 #include "formats/key_script.hpp"
 #include "platform/null_platform.hpp"
 #include "platform/scripted_keys.hpp"
-#include "platform/stop_requested.hpp"
+#include "session/exit_status.hpp"
+#include "session/run_session.hpp"
+#include "session/stop_requested.hpp"
 
 namespace twig {
 namespace {

@@ -90,6 +90,25 @@ TEST(SdlKeyMappingTest, KeysByTheirPlaceOnAPcKeyboard) {
   }
 }
 
+// Every press the window's key table names gives its row's command, so a row added to the table
+// is a key of the window.
+TEST(SdlKeyMappingTest, EveryPressOfTheKeyTableGivesItsCommand) {
+  for (const WindowKey& row : kWindowKeys) {
+    for (const KeyChord& chord : row.chords) {
+      if (chord.key.empty()) {
+        continue;
+      }
+      const std::string name(chord.key);
+      const SDL_Scancode scancode =
+          name == "Enter" ? SDL_SCANCODE_RETURN : SDL_GetScancodeFromName(name.c_str());
+      ASSERT_NE(scancode, SDL_SCANCODE_UNKNOWN) << name;
+      EXPECT_EQ(InterpretKeyPress(scancode, chord.alt ? KMOD_LALT : 0, false),
+                KeyPressMeaning{*row.command})
+          << row.keys;
+    }
+  }
+}
+
 TEST(SdlKeyMappingTest, AHeldKeyRepeatsOnlyWhatTypingRepeats) {
   EXPECT_EQ(InterpretKeyPress(SDL_SCANCODE_BACKSPACE, 0, true), K(KeyCode::Backspace));
   EXPECT_EQ(InterpretKeyPress(SDL_SCANCODE_H, KMOD_LCTRL, true), K(KeyCode::CtrlLetter, 'H'));

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/window_keys.hpp"
+
 namespace twig {
 namespace {
 
@@ -31,6 +35,17 @@ TEST(SdlKeysOverlayTest, DrawsOnlyInsideItsBoxOnTheScreen) {
   }
   EXPECT_EQ(changed_outside, 0);
   EXPECT_GT(lit_inside, 1000);  // the text is there
+}
+
+// The list is the window's key table, one line a row.
+TEST(SdlKeysOverlayTest, ListsEveryRowOfTheKeyTable) {
+  const std::vector<std::string> lines = KeysOverlayLines();
+  for (const WindowKey& row : kWindowKeys) {
+    const bool listed = std::any_of(lines.begin(), lines.end(), [&row](const std::string& line) {
+      return line.starts_with(row.keys) && line.ends_with(row.summary);
+    });
+    EXPECT_TRUE(listed) << row.keys;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/stop_requested.hpp"
+#include "session/stop_requested.hpp"
 
 namespace twig {
 
@@ -8,9 +8,6 @@ namespace twig {
 // installed before (the window's, which closes it) still runs after the signal is noted, so that a
 // blocked wait for a window event ends.
 void WatchStopSignals();
-
-// The first stop signal caught, or 0.
-int PendingStopSignal();
 
 // Throws StopRequested when a stop signal has been caught.
 void ThrowIfStopRequested();

@@ -1,9 +1,9 @@
-#include "app/session.hpp"
+#include "session/run_session.hpp"
 
-#include "app/exit_status.hpp"
 #include "breeding/main_module.hpp"
 #include "console/console.hpp"
-#include "platform/stop_requested.hpp"
+#include "session/exit_status.hpp"
+#include "session/stop_requested.hpp"
 
 namespace twig {
 

@@ -1,4 +1,4 @@
-#include "platform/stop_signals.hpp"
+#include "session/stop_signals.hpp"
 
 #include <csignal>
 
@@ -43,8 +43,6 @@ void WatchStopSignals() {
   Watch(SIGINT, previous_interrupt);
   Watch(SIGTERM, previous_terminate);
 }
-
-int PendingStopSignal() { return pending_signal; }
 
 void ThrowIfStopRequested() {
   if (pending_signal != 0) {

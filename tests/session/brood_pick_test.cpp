@@ -1,12 +1,12 @@
-#include "platform/brood_picking.hpp"
+#include "session/brood_pick.hpp"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string_view>
 
-#include "app/session.hpp"
 #include "formats/key_script.hpp"
+#include "session/run_session.hpp"
 #include "support/scripted_headless.hpp"
 
 namespace twig {
@@ -23,7 +23,7 @@ Screen WithRowOne(std::string_view text, ScreenMode mode = ScreenMode::Graphics)
   return screen;
 }
 
-TEST(BroodPickingTest, OnlyTheTwoNumberPromptsWithNothingTypedAwaitAnIndividual) {
+TEST(BroodPickTest, OnlyTheTwoNumberPromptsWithNothingTypedAwaitAnIndividual) {
   struct Case {
     std::string_view row_one;
     ScreenMode mode;
@@ -46,7 +46,7 @@ TEST(BroodPickingTest, OnlyTheTwoNumberPromptsWithNothingTypedAwaitAnIndividual)
 
 // Each place is the 80-pixel column centred on its individual's stem, the first and last reaching
 // the screen's edges, so a click on a biomorph's right-hand branches still picks that biomorph.
-TEST(BroodPickingTest, AClickPicksTheGridPlaceItFallsInWhereSomethingIsDrawn) {
+TEST(BroodPickTest, AClickPicksTheGridPlaceItFallsInWhereSomethingIsDrawn) {
   Screen screen = WithRowOne("Which one do you want ? ");
   screen.SetPixel(5, 40, true);     // individual 1's place, by the screen's left edge
   screen.SetPixel(165, 60, true);   // right of individual 2's stem at x = 130
@@ -82,7 +82,7 @@ Screen ScreenAfter(std::string_view keys) {
   return *last;
 }
 
-TEST(BroodPickingTest, TheDialoguesOwnScreensAwaitAnIndividualOnlyWithNothingTyped) {
+TEST(BroodPickTest, TheDialoguesOwnScreensAwaitAnIndividualOnlyWithNothingTyped) {
   struct Case {
     const char* keys;
     bool awaits;
@@ -103,9 +103,23 @@ TEST(BroodPickingTest, TheDialoguesOwnScreensAwaitAnIndividualOnlyWithNothingTyp
   }
 }
 
-TEST(BroodPickingTest, APickTypesTheNumberAndReturn) {
+TEST(BroodPickTest, APickTypesTheNumberAndReturn) {
   EXPECT_EQ(KeysOfPick(7), ParseKeyScript("7\n"));
   EXPECT_EQ(KeysOfPick(16), ParseKeyScript("16\n"));
+}
+
+// The rule the window and the page are given types a pick only at a question it answers.
+TEST(BroodPickTest, TheRuleTypesAPickOnlyWhereTheProgramAwaitsOne) {
+  const PickRule rule = BroodPickRule();
+  Screen asking = WithRowOne("Which one do you want ? ");
+  asking.SetPixel(165, 60, true);
+  Screen typed = asking;
+  typed.SetCursor({1, 30});
+  EXPECT_TRUE(rule.awaits(asking));
+  EXPECT_EQ(rule.keys_at(asking, 165, 60), ParseKeyScript("2\n"));
+  EXPECT_TRUE(rule.keys_at(asking, 250, 60).empty());
+  EXPECT_FALSE(rule.awaits(typed));
+  EXPECT_TRUE(rule.keys_at(typed, 165, 60).empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/starting_genes.hpp"
+#include "session/starting_genes.hpp"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/platform_decorator.hpp"
-#include "platform/stop_signals.hpp"
+#include "session/stop_signals.hpp"
 
 namespace twig {
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace twig {
+
+// What the window itself does with a key, without the program seeing it.
+enum class WindowCommand : std::uint8_t { ShowKeys, ToggleFullScreen, SaveScreenshot };
+
+// One press of a key by its place on the keyboard, the key named as the key notation names it
+// ("F1" to "F12", "Enter"). Other modifiers held with it do not matter.
+struct KeyChord {
+  bool alt = false;
+  std::string_view key;
+};
+
+// One row of the keys the window lists: its own keys, and for reference the program's keys that
+// act between statements and the click.
+struct WindowKey {
+  std::string_view keys;       // as every list names them
+  std::string_view summary;    // the F1 list's words
+  std::string_view details;    // the usage page's and the page's words; empty: the F1 list only
+  std::string_view page_keys;  // as the page's help names them; empty: not on the page
+  std::optional<WindowCommand> command;  // the window's own keys
+  std::array<KeyChord, 2> chords{};      // the presses that give `command`
+};
+
+// The one list of the window's keys. It drives the window's key mapping, its F1 list, the page's
+// help and the table of the usage page; a new key is a row here and a case where the window obeys
+// its command.
+inline constexpr std::array kWindowKeys = {
+    WindowKey{"F1",
+              "this list",
+              "lists these keys over the picture; the next key or click only closes the list",
+              "",
+              WindowCommand::ShowKeys,
+              {{{false, "F1"}}}},
+    WindowKey{"Alt+Enter or F11",
+              "full screen and back",
+              "full screen and back, with or without a window manager; the window comes back "
+              "where it was",
+              "",
+              WindowCommand::ToggleFullScreen,
+              {{{true, "Enter"}, {false, "F11"}}}},
+    WindowKey{"F12",
+              "save the screen as a PNG file",
+              "saves the screen as it stands as `twiglings-YYYYMMDD-HHMMSS.png` in the current "
+              "folder or in `--screenshot-dir`, changing nothing on the screen; the title names "
+              "the file for two seconds",
+              "",
+              WindowCommand::SaveScreenshot,
+              {{{false, "F12"}}}},
+    WindowKey{"Ctrl+Break", "break into the program", "", "", std::nullopt},
+    WindowKey{"Ctrl+Num Lock", "pause until a key is pressed", "", "", std::nullopt},
+    WindowKey{"Ctrl+Print Screen", "copy text output to standard output", "", "", std::nullopt},
+    WindowKey{"Click", "pick an individual of the brood",
+              "while the program asks \"Which one do you want\" or for the number of the next "
+              "parent, and nothing is typed yet, a click on an individual's place in the brood "
+              "grid types its number and Enter",
+              "Click or tap", std::nullopt},
+};
+
+// The window's command for a press of `key` ("F1", "Enter"…), with Alt held or not, if any.
+// Defined here, as the window's module compiles it into itself.
+constexpr std::optional<WindowCommand> WindowCommandOf(std::string_view key, bool alt) {
+  for (const WindowKey& row : kWindowKeys) {
+    for (const KeyChord& chord : row.chords) {
+      if (!chord.key.empty() && chord.key == key && (alt || !chord.alt)) {
+        return row.command;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace twig
