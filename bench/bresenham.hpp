@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "bench/bitmap.hpp"
+#include "bench/screen_bitmap.hpp"
 #include "console/console.hpp"
 
 namespace twig::bench {

@@ -7,7 +7,7 @@
 #include "bench/bench_platform.hpp"
 #include "bench/brood_drawer.hpp"
 #include "bench/brood_lines.hpp"
-#include "bench/gene_sets.hpp"
+#include "bench/heaviest_broods.hpp"
 #include "bench/pixel_addresses.hpp"
 #include "bench/reference_brood.hpp"
 #include "console/console.hpp"

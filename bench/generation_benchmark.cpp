@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bench/bench_platform.hpp"
-#include "bench/gene_sets.hpp"
+#include "bench/heaviest_broods.hpp"
 #include "breeding/choose_parent.hpp"
 #include "breeding/mutate.hpp"
 #include "breeding/viewing_loop.hpp"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "bench/bitmap.hpp"
 #include "bench/cairo_lines.hpp"
 #include "bench/pixel_addresses.hpp"
 #include "bench/random_lines.hpp"
+#include "bench/screen_bitmap.hpp"
 #include "console/draw_line.hpp"
 #include "console/screen.hpp"
 

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "bench/bitmap.hpp"
 #include "bench/bresenham.hpp"
 #include "bench/brood_drawer.hpp"
 #include "bench/brood_lines.hpp"
 #include "bench/cairo_lines.hpp"
-#include "bench/gene_sets.hpp"
+#include "bench/heaviest_broods.hpp"
 #include "bench/interleaved_ratio.hpp"
 #include "bench/pixel_addresses.hpp"
 #include "bench/random_lines.hpp"
 #include "bench/reference_brood.hpp"
+#include "bench/screen_bitmap.hpp"
 #include "bench/sdl_lines.hpp"
 #include "console/draw_line.hpp"
 

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "formats/quoted_input.hpp"
+#include "formats/usage_error.hpp"
 #include "formats/whole_file.hpp"
 #include "formats/write_error.hpp"
 
@@ -103,15 +104,10 @@ std::vector<GeneSet> LatestAlbumEntries(const std::filesystem::path& album, std:
   std::string text(static_cast<std::size_t>(kMostAlbumBytes) + 1, '\0');
   file.read(text.data(), kMostAlbumBytes + 1);
   if (file.gcount() > kMostAlbumBytes) {
-    throw GeneSetError("album " + QuotedPath(album) + " is larger than 1 MiB");
+    throw UsageError("album " + QuotedPath(album) + " is larger than 1 MiB");
   }
   text.resize(static_cast<std::size_t>(file.gcount()));
-  std::vector<GeneSet> sets;
-  try {
-    sets = ParseGeneSets(text);
-  } catch (const GeneSetError& problem) {
-    throw GeneSetError("album " + QuotedPath(album) + " " + problem.what());
-  }
+  std::vector<GeneSet> sets = ParseGeneSets(text, "album " + QuotedPath(album));
   if (sets.size() > most) {
     sets.erase(sets.begin(), sets.end() - static_cast<std::ptrdiff_t>(most));
   }

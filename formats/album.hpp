@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/gene_set.hpp"
+#include "formats/gene_set_file.hpp"
 
 namespace twig {
 
@@ -33,7 +33,7 @@ std::filesystem::path AlbumPath(const char* xdg_data_home, const char* home);
 void AppendToAlbum(const std::filesystem::path& album, const AlbumEntry& entry);
 
 // The latest `most` gene sets of the album, oldest first; none when it does not exist yet.
-// Throws GeneSetError for an album that cannot be read as a genes file.
+// Throws UsageError for an album that cannot be read as a genes file.
 std::vector<GeneSet> LatestAlbumEntries(const std::filesystem::path& album, std::size_t most);
 
 }  // namespace twig

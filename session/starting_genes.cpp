@@ -5,6 +5,7 @@
 
 #include "breeding/typed_gene_refusal.hpp"
 #include "formats/quoted_input.hpp"
+#include "formats/usage_error.hpp"
 
 namespace twig {
 
@@ -26,7 +27,7 @@ GeneSet ParseStartingGenes(std::string_view text) {
   for (int gene = 1; gene <= kTypedGenes; ++gene) {
     if (const std::optional<std::string_view> refusal =
             TypedGeneRefusal(gene, genes[static_cast<std::size_t>(gene - 1)])) {
-      throw GeneSetError("bad genes " + QuotedInput(text) + ": " + std::string(*refusal));
+      throw UsageError("bad genes " + QuotedInput(text) + ": " + std::string(*refusal));
     }
   }
   return genes;

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "console/platform.hpp"
-#include "formats/gene_set.hpp"
+#include "formats/gene_set_file.hpp"
 
 namespace twig {
 
 // Starting genes given from outside the dialogue (the command line's --genes, the page's
 // ?genes=), refused exactly where "Gene  n  Value ? " would refuse them, so that typing them can
-// never be asked again. Throws GeneSetError.
+// never be asked again. Throws UsageError.
 GeneSet ParseStartingGenes(std::string_view text);
 
 // The keys that type them through the ordinary dialogue, as a user would: y to the first

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/documented_program.hpp"
-#include "app/manual_page.hpp"
-#include "app/usage_tables.hpp"
-#include "app/window_keys_docs.hpp"
+#include "app/cli/documented_program.hpp"
+#include "app/cli/manual_page.hpp"
+#include "app/cli/usage_tables.hpp"
+#include "app/cli/window_keys_docs.hpp"
 #include "formats/whole_file.hpp"
 #include "version.hpp"
 

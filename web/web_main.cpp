@@ -7,6 +7,7 @@
 #include "breeding/parent_choice_listener.hpp"
 #include "console/console.hpp"
 #include "formats/key_script.hpp"
+#include "formats/usage_error.hpp"
 #include "session/brood_pick.hpp"
 #include "session/decorator_stack.hpp"
 #include "session/run_session.hpp"
@@ -44,7 +45,7 @@ std::vector<twig::Key> StartingGeneKeys() {
   }
   try {
     return twig::KeysOfStartingGenes(twig::ParseStartingGenes(*genes));
-  } catch (const twig::GeneSetError& error) {
+  } catch (const twig::UsageError& error) {
     twig::ReportProblemOnPage(std::string(error.what()) + "; the session starts as usual.");
     return {};
   }

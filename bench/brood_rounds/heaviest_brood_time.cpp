@@ -4,7 +4,7 @@
 
 #include "bench/bench_platform.hpp"
 #include "bench/brood_drawer.hpp"
-#include "bench/gene_sets.hpp"
+#include "bench/heaviest_broods.hpp"
 #include "breeding/fill_brood.hpp"
 #include "breeding/mutate.hpp"
 #include "console/console.hpp"

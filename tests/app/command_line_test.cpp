@@ -1,4 +1,4 @@
-#include "app/command_line.hpp"
+#include "app/cli/command_line.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/history_arguments.hpp"
-#include "app/render_arguments.hpp"
+#include "app/history/history_arguments.hpp"
+#include "app/render/render_arguments.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace twig {

@@ -5,11 +5,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/declare_options.hpp"
-#include "app/documented_program.hpp"
-#include "app/manual_page.hpp"
-#include "app/usage_tables.hpp"
-#include "app/window_keys_docs.hpp"
+#include "app/cli/declare_options.hpp"
+#include "app/cli/documented_program.hpp"
+#include "app/cli/manual_page.hpp"
+#include "app/cli/usage_tables.hpp"
+#include "app/cli/window_keys_docs.hpp"
 #include "support/program_run.hpp"
 #include "support/scratch_folder.hpp"
 

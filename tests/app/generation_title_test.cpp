@@ -1,4 +1,4 @@
-#include "app/generation_title.hpp"
+#include "app/run/generation_title.hpp"
 
 #include <gtest/gtest.h>
 

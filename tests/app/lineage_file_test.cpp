@@ -1,4 +1,4 @@
-#include "app/lineage_file.hpp"
+#include "app/run/lineage_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.hpp"
+#include "formats/usage_error.hpp"
 #include "session/run_session.hpp"
 #include "support/scratch_folder.hpp"
 #include "support/screen_keeper.hpp"

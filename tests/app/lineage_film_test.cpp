@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/largest_magnification.hpp"
+#include "app/render/largest_magnification.hpp"
 #include "console/font8x8.hpp"
 #include "drawing/magnification_fits.hpp"
 #include "support/pictures.hpp"

@@ -1,4 +1,4 @@
-#include "app/render_command.hpp"
+#include "app/render/render_command.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.hpp"
 #include "console/console.hpp"
 #include "console/draw_line.hpp"
 #include "formats/key_script.hpp"
 #include "formats/pbm_file.hpp"
+#include "formats/usage_error.hpp"
 #include "session/run_session.hpp"
 #include "support/scratch_folder.hpp"
 #include "support/screen_keeper.hpp"

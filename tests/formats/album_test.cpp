@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "formats/usage_error.hpp"
 #include "formats/write_error.hpp"
 #include "support/program_run.hpp"
 #include "support/scratch_folder.hpp"
@@ -75,7 +76,7 @@ TEST(AlbumTest, LatestEntriesComeOldestFirst) {
   EXPECT_EQ(latest.front()[7], 5);
   EXPECT_EQ(latest.back()[7], 20);
   testing::WriteFile(album, "6,2,8\n");
-  EXPECT_THROW(LatestAlbumEntries(album, 16), GeneSetError);
+  EXPECT_THROW(LatestAlbumEntries(album, 16), UsageError);
 }
 
 // The album is a genes file as it stands: render draws it as it draws the same genes given one

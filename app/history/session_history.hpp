@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/history/generation_limit.hpp"
+#include "drawing/gene_table.hpp"
+#include "formats/recorded_session.hpp"
+
+namespace twig {
+
+// One generation of a session: a brood drawn, and the parent taken from it if the session got
+// that far. Every tool that counts generations counts these.
+struct BredGeneration {
+  GeneTable genes;  // rows 1..brood_size
+  int brood_size = 0;
+  std::optional<int> chosen;  // none when the run ended at this brood
+  // How many of the record's keys had been taken when the generation first asked for its parent:
+  // where a resumed run hands over. A record that stops before that question hands over where it
+  // stops: after its last key, or before the key that ended it in a failure report.
+  std::size_t keys_before_question = 0;
+};
+
+enum class SessionEnding : std::uint8_t { Normal, KeysRanOut, FailureReport };
+
+struct SessionHistory {
+  std::vector<BredGeneration> generations;
+  SessionEnding ending = SessionEnding::Normal;
+  std::string failure;  // the report's message ("Overflow", "*Break*") when it ended in one
+};
+
+// Replays a recorded session headless and keeps every brood drawn, every parent chosen and the
+// moment of every question. Throws UsageError for a session of more than `most_generations`.
+SessionHistory ReplayHistory(RecordedSession session,
+                             std::size_t most_generations = kMostGenerations);
+
+// The session up to a moment: its first `keys` keys and the clock readings taken before the
+// next one.
+RecordedSession SessionPrefix(const RecordedSession& session, std::size_t keys);
+
+}  // namespace twig

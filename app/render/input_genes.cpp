@@ -1,0 +1,29 @@
+#include "app/render/input_genes.hpp"
+
+#include "app/files/input_file.hpp"
+#include "app/history/generation_limit.hpp"
+#include "formats/quoted_input.hpp"
+
+namespace twig {
+
+std::vector<GeneSet> ReadGeneSetsFile(const std::filesystem::path& path) {
+  return ParseGeneSets(InputFile(path, "genes file").ReadWhole(kMostGenesFileBytes),
+                       "genes file " + QuotedPath(path));
+}
+
+std::vector<LineageRow> ReadLineageRows(const std::filesystem::path& path) {
+  return ParseLineageRows(InputFile(path, "lineage file").ReadWhole(kMostLineageFileBytes),
+                          "lineage file " + QuotedPath(path), kMostGenerations);
+}
+
+GeneTable TableOf(const std::vector<GeneSet>& gene_sets) {
+  GeneTable genes;
+  for (std::size_t set = 0; set < gene_sets.size(); ++set) {
+    for (std::size_t gene = 0; gene < gene_sets[set].size(); ++gene) {
+      genes.Set(Integer(set + 1), Integer(gene + 1), gene_sets[set][gene]);
+    }
+  }
+  return genes;
+}
+
+}  // namespace twig
