@@ -5,6 +5,7 @@
 #include "app/cli/declare_options.hpp"
 #include "app/cli/lower_case_extension.hpp"
 #include "app/cli/parse_arguments.hpp"
+#include "app/files/output_file.hpp"
 #include "formats/quoted_input.hpp"
 #include "formats/usage_error.hpp"
 
@@ -12,7 +13,11 @@ namespace twig {
 
 namespace {
 
+// "-", a device or a FIFO takes a PNG.
 bool IsSvg(const std::filesystem::path& output) {
+  if (IsStreamOutput(output)) {
+    return false;
+  }
   const std::string extension = LowerCaseExtension(output);
   if (extension != ".png" && extension != ".svg") {
     throw UsageError("output " + QuotedPath(output) + " must end in .png or .svg");

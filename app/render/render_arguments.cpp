@@ -7,6 +7,7 @@
 #include "app/cli/declare_options.hpp"
 #include "app/cli/lower_case_extension.hpp"
 #include "app/cli/parse_arguments.hpp"
+#include "app/files/output_file.hpp"
 #include "console/answer_parsing.hpp"
 #include "drawing/gene_table.hpp"
 #include "formats/quoted_input.hpp"
@@ -54,7 +55,11 @@ int ParseDelay(std::string_view text) {
   return delay;
 }
 
-PictureFormat FormatOf(const std::filesystem::path& output) {
+// "-", a device or a FIFO takes a PNG, or a film's GIF.
+PictureFormat FormatOf(const std::filesystem::path& output, bool film) {
+  if (IsStreamOutput(output)) {
+    return film ? PictureFormat::Gif : PictureFormat::Png;
+  }
   const std::string extension = LowerCaseExtension(output);
   if (extension == ".png") {
     return PictureFormat::Png;
@@ -154,7 +159,7 @@ void CheckOutput(RenderArguments& arguments, std::optional<int> scale) {
   if (arguments.output.empty()) {
     throw UsageError("no output: give -o FILE.png, FILE.pbm, FILE.svg or FILE.gif");
   }
-  arguments.format = FormatOf(arguments.output);
+  arguments.format = FormatOf(arguments.output, arguments.lineage.has_value());
   if (arguments.format == PictureFormat::Gif && !arguments.lineage) {
     throw UsageError("a GIF is the film of a lineage: give --lineage FILE.csv");
   }
