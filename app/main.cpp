@@ -16,6 +16,7 @@
 #include "app/files/output_is_input.hpp"
 #include "app/history/history_command.hpp"
 #include "app/render/render_command.hpp"
+#include "app/run/brood_on_screen.hpp"
 #include "app/run/generation_title.hpp"
 #include "app/run/lineage_file.hpp"
 #include "app/run/load_script.hpp"
@@ -102,10 +103,12 @@ int Run(const twig::CommandLine& line) {
       twig::WritePng(path, twig::RenderScreen(screen), png);
     };
   }
+  std::optional<twig::BroodOnScreen> brood;
   std::optional<twig::GenerationTitle> title;
   if (twig::WindowPlatform* window = platform.Window()) {
-    title.emplace([window](int generation) { window->ShowGeneration(generation); },
+    brood.emplace([window](const twig::BroodGenes& genes) { window->ShowBrood(genes); },
                   outputs.lineage);
+    title.emplace([window](int generation) { window->ShowGeneration(generation); }, &*brood);
     outputs.lineage = &*title;
   }
   return twig::RunSession(platform.Get(), outputs);

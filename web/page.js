@@ -171,12 +171,47 @@ function onScreenKey(event) {
   }
 }
 
-function onScreenClick(event) {
+// A tap (a left click) picks an individual as the next parent; a long press of half a second (a
+// right click) shows it alone first.
+const kLongPressMs = 500;
+let pressTimer = null;
+
+function pick(event, long) {
   canvas.focus({ preventScroll: true });
   const { x, y } = view.pixelAt(event.offsetX, event.offsetY);
-  if (program?.tap(x, y)) {
+  if (program?.tap(x, y, long)) {
     sessionStarted = true;
   }
+}
+
+function onScreenPointerDown(event) {
+  if (event.button !== 0) {
+    return;
+  }
+  clearTimeout(pressTimer);
+  pressTimer = setTimeout(() => {
+    pressTimer = null;
+    pick(event, true);
+  }, kLongPressMs);
+}
+
+function onScreenPointerUp(event) {
+  if (event.button !== 0 || pressTimer === null) {
+    return;
+  }
+  clearTimeout(pressTimer);
+  pressTimer = null;
+  pick(event, false);
+}
+
+function onScreenPointerLeave() {
+  clearTimeout(pressTimer);
+  pressTimer = null;
+}
+
+function onScreenContextMenu(event) {
+  event.preventDefault();
+  pick(event, true);
 }
 
 function linkToParent() {
@@ -249,7 +284,11 @@ async function start() {
 }
 
 canvas.addEventListener('keydown', onScreenKey);
-canvas.addEventListener('click', onScreenClick);
+canvas.addEventListener('pointerdown', onScreenPointerDown);
+canvas.addEventListener('pointerup', onScreenPointerUp);
+canvas.addEventListener('pointerleave', onScreenPointerLeave);
+canvas.addEventListener('pointercancel', onScreenPointerLeave);
+canvas.addEventListener('contextmenu', onScreenContextMenu);
 attachKeypad(keypad, document.getElementById('typing'), type);
 // After a button has done its work the screen takes the keyboard again.
 saveButton.addEventListener('click', () => {

@@ -22,7 +22,8 @@ EM_JS(void, JsShowScreen, (const std::uint8_t* bits, int size, int ink, int grap
   });
 });
 EM_JS(void, JsTellWaiting, (), { Module.page.tellWaiting(); });
-// Returns 0 when nothing is there, 1 for keys (in *keys, to be freed), 2 for a tap at (*x, *y).
+// Returns 0 when nothing is there, 1 for keys (in *keys, to be freed), 2 for a tap at (*x, *y), 3
+// for a long press there.
 EM_JS(int, JsTakeInput, (char** keys, int* x, int* y), {
   const input = Module.page.takeInput();
   if (input === null) {
@@ -34,7 +35,7 @@ EM_JS(int, JsTakeInput, (char** keys, int* x, int* y), {
   }
   HEAP32[x >> 2] = input.x;
   HEAP32[y >> 2] = input.y;
-  return 2;
+  return input.long ? 3 : 2;
 });
 EM_JS(void, JsWaitForInput, (), { Module.page.waitForInput(); });
 EM_JS(void, JsSleep, (int milliseconds), { Module.page.sleep(milliseconds); });
@@ -107,6 +108,9 @@ std::optional<PageInput> TakePageInput() {
       return std::nullopt;
     case 1:
       input.keys = TakeString(keys);
+      return input;
+    case 3:
+      input.way = PickWay::ViewAlone;
       return input;
     default:
       return input;

@@ -14,6 +14,18 @@ void GenerationTitle::StartDrawn(const GeneTable& genes) {
   }
 }
 
+void GenerationTitle::AloneShown(Integer k) {
+  if (next_ != nullptr) {
+    next_->AloneShown(k);
+  }
+}
+
+void GenerationTitle::AloneClosed() {
+  if (next_ != nullptr) {
+    next_->AloneClosed();
+  }
+}
+
 void GenerationTitle::BroodDrawn(const GeneTable& genes, Integer n) {
   show_generation_(++generation_);
   if (next_ != nullptr) {

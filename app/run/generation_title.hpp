@@ -15,6 +15,8 @@ class GenerationTitle final : public ParentChoiceListener {
   void StartDrawn(const GeneTable& genes) override;
   void BroodDrawn(const GeneTable& genes, Integer n) override;
   void ParentAsked() override;
+  void AloneShown(Integer k) override;
+  void AloneClosed() override;
   void ParentChosen(Integer individual, const GeneTable& genes) override;
 
  private:

@@ -40,6 +40,7 @@ class SdlPlatform final : public WindowPlatform {
   void Snapshot(const Screen& screen) override;
   std::optional<Key> Attend(const Screen& screen) override;
   void ShowGeneration(int generation) override;
+  void ShowBrood(const BroodGenes& brood) override;
 
  private:
   static Uint32 OnFrameTimer(Uint32 interval, void* platform);
@@ -52,14 +53,20 @@ class SdlPlatform final : public WindowPlatform {
   void HandleKeyPress(const SDL_KeyboardEvent& press);
   void HandleClick(const SDL_MouseButtonEvent& click);
   // The keys a click at this point of the window would type now; none where it picks nothing.
-  std::vector<Key> PickAt(PixelPoint window_point) const;
+  std::vector<Key> PickAt(PixelPoint window_point, PickWay way) const;
+  // The individual such a click would pick.
+  std::optional<int> PickableAt(PixelPoint window_point) const;
   void ShowPointer(PixelPoint window_point);
   void Obey(WindowCommand command);
   // The name of the file saved, or why it was not.
   std::string SaveScreenshot(const Screen& screen) const;
   void ShowTitle();
-  // While the list of the window's keys is shown, a key or click only closes it.
+  // While the list of the window's keys or the genes are shown, a key or click only closes them.
   bool CloseKeysList();
+  bool CloseGenes();
+  WindowOverlays Overlays() const;
+  // The notice for the title: what was kept, or why nothing was.
+  std::string KeepInAlbum() const;
 
   // The next key for a prompt, if one is there. Throws SessionEnd once the window is closed.
   std::optional<Key> NextKey();
@@ -83,6 +90,10 @@ class SdlPlatform final : public WindowPlatform {
   WindowTitle title_;
   std::string shown_title_;
   bool keys_listed_ = false;
+  bool genes_shown_ = false;
+  BroodGenes brood_;
+  std::optional<int> pointed_;                 // the individual under the pointer, if any
+  std::optional<NumberLabel> pointer_number_;  // the number a click would pick, by the pointer
   SDL_Cursor* hand_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
   // The screen of the call in progress: the one F12 saves and a pause shows.
