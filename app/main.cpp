@@ -11,14 +11,17 @@
 #include <vector>
 
 #include "app/cli/command_line.hpp"
+#include "app/evolve/evolve_command.hpp"
 #include "app/files/output_ending.hpp"
 #include "app/files/output_file.hpp"
 #include "app/files/output_is_input.hpp"
 #include "app/history/history_command.hpp"
 #include "app/render/render_command.hpp"
 #include "app/run/brood_on_screen.hpp"
+#include "app/run/broods_file.hpp"
 #include "app/run/generation_title.hpp"
 #include "app/run/lineage_file.hpp"
+#include "app/run/listener_pair.hpp"
 #include "app/run/load_script.hpp"
 #include "app/run/resume_prefix.hpp"
 #include "app/run/session_platform.hpp"
@@ -66,6 +69,9 @@ void CheckOutputs(const twig::CommandLine& line, bool keys_from_standard_input) 
   if (line.lineage) {
     twig::CheckReadableBack(*line.lineage, "lineage file");
   }
+  if (line.broods) {
+    twig::CheckReadableBack(*line.broods, "broods file");
+  }
   twig::RefuseOutputThatIsInput(inputs, outputs);
   if (line.trace_dir) {
     if (twig::HeldByAnotherRun(*line.trace_dir)) {
@@ -95,7 +101,12 @@ int Run(const twig::CommandLine& line) {
   if (lineage_file) {
     lineage.emplace(std::move(*lineage_file));
   }
-  twig::SessionOutputs outputs{{}, lineage ? &*lineage : nullptr};
+  std::optional<twig::BroodsFile> broods;
+  if (line.broods) {
+    broods.emplace(*line.broods);
+  }
+  twig::ListenerPair listeners(lineage ? &*lineage : nullptr, broods ? &*broods : nullptr);
+  twig::SessionOutputs outputs{{}, &listeners};
   if (line.screenshot) {
     const twig::PngOptions png =
         line.aspect_corrected ? twig::AspectCorrected() : twig::PngOptions{};
@@ -111,7 +122,11 @@ int Run(const twig::CommandLine& line) {
     title.emplace([window](int generation) { window->ShowGeneration(generation); }, &*brood);
     outputs.lineage = &*title;
   }
-  return twig::RunSession(platform.Get(), outputs);
+  const int status = twig::RunSession(platform.Get(), outputs);
+  if (broods) {
+    broods->Finish();
+  }
+  return status;
 }
 
 int RunCommand(std::span<const std::string_view> arguments) {
@@ -122,6 +137,9 @@ int RunCommand(std::span<const std::string_view> arguments) {
   if (!arguments.empty() && arguments.front() == "history") {
     twig::EndAtOnceOnStopSignals();
     return twig::RunHistoryCommand(arguments.subspan(1));
+  }
+  if (!arguments.empty() && arguments.front() == "evolve") {
+    return twig::RunEvolveCommand(arguments.subspan(1));
   }
   const twig::CommandLine line = twig::ParseCommandLine(arguments);
   if (line.help) {

@@ -6,6 +6,7 @@ namespace twig {
 DocumentedProgram::DocumentedProgram() : app_(DeclareProgram(line_)) {
   app_->add_subcommand(DeclareRender(render_))->group("Commands");
   app_->add_subcommand(DeclareHistory(history_))->group("Commands");
+  app_->add_subcommand(DeclareEvolve(evolve_))->group("Commands");
 }
 
 }  // namespace twig

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/cli/command_line.hpp"
+#include "app/evolve/evolve_arguments.hpp"
 #include "app/history/history_arguments.hpp"
 #include "app/render/render_arguments.hpp"
 
@@ -21,6 +22,7 @@ class DocumentedProgram {
   CommandLine line_;
   RenderOptions render_;
   HistoryOptions history_;
+  EvolveArguments evolve_;
   std::unique_ptr<CLI::App> app_;
 };
 

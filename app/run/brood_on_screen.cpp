@@ -33,6 +33,12 @@ void BroodOnScreen::KeepRowsBefore(const GeneTable& genes) {
   }
 }
 
+void BroodOnScreen::StartingGenesSet(const GeneTable& genes) {
+  if (next_ != nullptr) {
+    next_->StartingGenesSet(genes);
+  }
+}
+
 void BroodOnScreen::StartDrawn(const GeneTable& genes) {
   KeepRowsBefore(genes);
   brood_.parent = RowOf(genes, 1);

@@ -13,6 +13,7 @@ class BroodOnScreen final : public ParentChoiceListener {
  public:
   BroodOnScreen(std::function<void(const BroodGenes&)> show, ParentChoiceListener* next);
 
+  void StartingGenesSet(const GeneTable& genes) override;
   void StartDrawn(const GeneTable& genes) override;
   void BroodDrawn(const GeneTable& genes, Integer n) override;
   void ParentAsked() override;
