@@ -385,12 +385,13 @@ def check_no_blinking_when_hidden(env, window_id, pid):
 
 
 def wait_for_change(env, window_id, shown, least, what, timeout=5):
-    """Captures the window until at least `least` of its pixels differ from the screen shown."""
+    """Captures the window until at least `least` of its pixels differ from the screen shown; gives
+    that picture as the screen's pictures are given."""
     deadline = time.monotonic() + timeout
     while True:
         window = capture(env, window_id)
         if differences(window, shown)[0] >= least:
-            return window
+            return [channels[1] for channels in window[2]]
         if time.monotonic() > deadline:
             raise Failure(f"{what} did not show over the picture")
         time.sleep(0.05)
