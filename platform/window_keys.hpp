@@ -14,6 +14,7 @@ enum class WindowCommand : std::uint8_t {
   SaveScreenshot,
   ShowGenes,
   KeepInAlbum,
+  ShowAlbum,
 };
 
 // One press of a key by its place on the keyboard, the key named as the key notation names it
@@ -68,6 +69,13 @@ inline constexpr std::array kWindowKeys = {
               "",
               WindowCommand::KeepInAlbum,
               {{{false, "F6"}}}},
+    WindowKey{"F7",
+              "the album",
+              "shows the album's latest 16 entries at the places of the brood grid, in place of "
+              "the picture, until the next key or click",
+              "",
+              WindowCommand::ShowAlbum,
+              {{{false, "F7"}}}},
     WindowKey{"F12",
               "save the screen as a PNG file",
               "saves the screen as it stands as `twiglings-YYYYMMDD-HHMMSS.png` in the current "

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "app/run/album_picture.hpp"
 #include "app/run/window_loader.hpp"
 #include "formats/album.hpp"
 #include "formats/write_error.hpp"
@@ -47,7 +48,7 @@ std::unique_ptr<WindowPlatform> OpenWindow(const CommandLine& line) {
   return OpenWindowFromModule({line.screenshot_dir.value_or("."),
                                line.aspect_corrected ? AspectCorrected() : PngOptions{},
                                line.integer_scaling ? Scaling::Integer : Scaling::Sharp,
-                               BroodPickRule(), KeepInAlbum(line)});
+                               BroodPickRule(), KeepInAlbum(line), AlbumPicture()});
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
-  if (CloseKeysList() || CloseGenes() ||
+  if (CloseKeysList() || CloseGenes() || CloseAlbum() ||
       (click.button != SDL_BUTTON_LEFT && click.button != SDL_BUTTON_RIGHT)) {
     return;
   }
@@ -232,6 +232,15 @@ void SdlPlatform::ShowPointer(PixelPoint window_point) {
   }
   pointer_number_ = label;
   pointed_ = pointed;
+}
+
+bool SdlPlatform::CloseAlbum() {
+  if (!album_) {
+    return false;
+  }
+  album_.reset();
+  redraw_ = true;
+  return true;
 }
 
 bool SdlPlatform::CloseGenes() {
@@ -289,7 +298,7 @@ bool SdlPlatform::CloseKeysList() {
 
 void SdlPlatform::HandleKeyPress(const SDL_KeyboardEvent& press) {
   swallow_text_ = !TypesText(press.keysym.mod);
-  if (CloseKeysList() || CloseGenes()) {
+  if (CloseKeysList() || CloseGenes() || CloseAlbum()) {
     swallow_text_ = true;
     return;
   }
@@ -320,6 +329,15 @@ void SdlPlatform::Obey(WindowCommand command) {
     case WindowCommand::KeepInAlbum:
       title_.Notify(KeepInAlbum(), SDL_GetTicks64());
       ShowTitle();
+      break;
+    case WindowCommand::ShowAlbum:
+      album_ = settings_.album_picture ? settings_.album_picture() : std::nullopt;
+      if (album_) {
+        redraw_ = true;
+      } else {
+        title_.Notify("the album is empty", SDL_GetTicks64());
+        ShowTitle();
+      }
       break;
     case WindowCommand::ToggleFullScreen:
       window_.ToggleFullScreen();
@@ -410,7 +428,8 @@ std::optional<int> SdlPlatform::WakeUpMilliseconds() {
 
 void SdlPlatform::Present() {
   blink_.Restart(SDL_GetTicks64());
-  window_.Show(image_.Render(*shown_, blink_.On(), Overlays()));
+  window_.Show(album_ ? image_.Render(*album_, false, {})
+                      : image_.Render(*shown_, blink_.On(), Overlays()));
   redraw_ = false;
   ShowTitle();
 }
@@ -431,7 +450,7 @@ void SdlPlatform::ShowTitle() {
 // The screen has not changed since it was presented, as the program is waiting for a key, so only
 // the cursor's cell is drawn again.
 void SdlPlatform::BlinkCursor() {
-  if (visible_ && blink_.Advance(SDL_GetTicks64())) {
+  if (!album_ && visible_ && blink_.Advance(SDL_GetTicks64())) {
     const PixelArea cell = image_.Blink(*shown_);
     window_.ShowArea(image_.Image(), cell);
   }

@@ -64,6 +64,7 @@ class SdlPlatform final : public WindowPlatform {
   // While the list of the window's keys or the genes are shown, a key or click only closes them.
   bool CloseKeysList();
   bool CloseGenes();
+  bool CloseAlbum();
   WindowOverlays Overlays() const;
   // The notice for the title: what was kept, or why nothing was.
   std::string KeepInAlbum() const;
@@ -91,6 +92,7 @@ class SdlPlatform final : public WindowPlatform {
   std::string shown_title_;
   bool keys_listed_ = false;
   bool genes_shown_ = false;
+  std::optional<Screen> album_;  // shown in place of the program's screen while it is there
   BroodGenes brood_;
   std::optional<int> pointed_;                 // the individual under the pointer, if any
   std::optional<NumberLabel> pointer_number_;  // the number a click would pick, by the pointer

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "console/platform.hpp"
@@ -20,6 +21,9 @@ struct WindowSettings {
   PickRule pick;  // what a click picks
   // F6: adds the genes, bred in that generation, to the album; gives the title's notice.
   std::function<std::string(const GeneSet& genes, int generation)> keep_in_album;
+  // F7: the album's latest entries drawn at the places of the brood grid; none when it is empty
+  // or cannot be read.
+  std::function<std::optional<Screen>()> album_picture;
 };
 
 // The desktop window: the system's interface, and what the program tells the window besides it.
