@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/run/album_picture.hpp"
+#include "app/run/pictures_folder.hpp"
 #include "app/run/window_loader.hpp"
 #include "formats/album.hpp"
 #include "formats/write_error.hpp"
@@ -45,8 +46,8 @@ std::function<std::string(const GeneSet&, int)> KeepInAlbum(const CommandLine& l
 }
 
 std::unique_ptr<WindowPlatform> OpenWindow(const CommandLine& line) {
-  return OpenWindowFromModule({line.screenshot_dir.value_or("."),
-                               line.aspect_corrected ? AspectCorrected() : PngOptions{},
+  return OpenWindowFromModule({line.screenshot_dir.value_or(DefaultScreenshotFolder()),
+                               PicturePixels(line.display_pixels),
                                line.integer_scaling ? Scaling::Integer : Scaling::Sharp,
                                BroodPickRule(), KeepInAlbum(line), AlbumPicture()});
 }

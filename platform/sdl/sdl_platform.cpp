@@ -165,8 +165,12 @@ void SdlPlatform::Handle(const SDL_Event& event) {
 
 void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      window_.KeepMinimumSize();
+      redraw_ = true;
+      visible_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
       redraw_ = true;
       visible_ = true;
       break;
@@ -298,6 +302,9 @@ bool SdlPlatform::CloseKeysList() {
 
 void SdlPlatform::HandleKeyPress(const SDL_KeyboardEvent& press) {
   swallow_text_ = !TypesText(press.keysym.mod);
+  if ((keys_listed_ || genes_shown_ || album_) && IsModifier(press.keysym.scancode)) {
+    return;
+  }
   if (CloseKeysList() || CloseGenes() || CloseAlbum()) {
     swallow_text_ = true;
     return;
@@ -320,6 +327,7 @@ void SdlPlatform::Obey(WindowCommand command) {
   switch (command) {
     case WindowCommand::ShowKeys:
       keys_listed_ = true;
+      title_.KeysListed();
       redraw_ = true;
       break;
     case WindowCommand::ShowGenes:
