@@ -19,7 +19,6 @@
 #include "app/render/render_command.hpp"
 #include "app/run/brood_on_screen.hpp"
 #include "app/run/broods_file.hpp"
-#include "app/run/generation_title.hpp"
 #include "app/run/lineage_file.hpp"
 #include "app/run/listener_pair.hpp"
 #include "app/run/load_script.hpp"
@@ -128,12 +127,10 @@ int Run(const twig::CommandLine& line) {
     };
   }
   std::optional<twig::BroodOnScreen> brood;
-  std::optional<twig::GenerationTitle> title;
   if (twig::WindowPlatform* window = platform.Window()) {
     brood.emplace([window](const twig::BroodGenes& genes) { window->ShowBrood(genes); },
                   outputs.lineage);
-    title.emplace([window](int generation) { window->ShowGeneration(generation); }, &*brood);
-    outputs.lineage = &*title;
+    outputs.lineage = &*brood;
   }
   const int status = twig::RunSession(platform.Get(), outputs);
   if (broods) {

@@ -7,8 +7,8 @@
 
 namespace twig {
 
-// Keeps what the biomorphs on the screen are and tells the front end whenever that changes, and
-// passes every event on to the next listener, if there is one.
+// Keeps what the biomorphs on the screen are, and the generation being bred, and tells the front
+// end whenever that changes; passes every event on to the next listener, if there is one.
 class BroodOnScreen final : public ParentChoiceListener {
  public:
   BroodOnScreen(std::function<void(const BroodGenes&)> show, ParentChoiceListener* next);

@@ -280,6 +280,10 @@ WindowOverlays SdlPlatform::Overlays() const {
 }
 
 void SdlPlatform::ShowBrood(const BroodGenes& brood) {
+  if (brood.generation != brood_.generation) {
+    title_.SetGeneration(brood.generation);
+    ShowTitle();
+  }
   brood_ = brood;
   redraw_ = redraw_ || genes_shown_;
 }
@@ -439,11 +443,6 @@ void SdlPlatform::Present() {
   window_.Show(album_ ? image_.Render(*album_, false, {})
                       : image_.Render(*shown_, blink_.On(), Overlays()));
   redraw_ = false;
-  ShowTitle();
-}
-
-void SdlPlatform::ShowGeneration(int generation) {
-  title_.SetGeneration(generation);
   ShowTitle();
 }
 

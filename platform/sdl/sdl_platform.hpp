@@ -39,7 +39,6 @@ class SdlPlatform final : public WindowPlatform {
   void PrinterWrite(std::uint8_t byte) override;
   void Snapshot(const Screen& screen) override;
   std::optional<Key> Attend(const Screen& screen) override;
-  void ShowGeneration(int generation) override;
   void ShowBrood(const BroodGenes& brood) override;
 
  private:

@@ -29,9 +29,8 @@ struct WindowSettings {
 // The desktop window: the system's interface, and what the program tells the window besides it.
 class WindowPlatform : public Platform {
  public:
-  // The generation being bred, from 1, for the window's title.
-  virtual void ShowGeneration(int generation) = 0;
-  // What the biomorphs on the screen are, for F5's genes and F6's album.
+  // What the biomorphs on the screen are, for F5's genes and F6's album, and the generation
+  // being bred, for the window's title.
   virtual void ShowBrood(const BroodGenes& brood) = 0;
 };
 
