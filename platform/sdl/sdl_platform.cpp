@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "console/key_input.hpp"
 #include "platform/local_clock.hpp"
 #include "platform/printer.hpp"
 #include "platform/sdl/screenshot_name.hpp"
@@ -101,9 +102,20 @@ std::optional<Key> SdlPlatform::Attend(const Screen& screen) {
   if (break_keys_.empty()) {
     return std::nullopt;
   }
-  const Key key = PopFront(break_keys_);
+  const Key key = Taken(PopFront(break_keys_));
   RequestAttention(!break_keys_.empty());
   return key;
+}
+
+Key SdlPlatform::Taken(Key key) {
+  paused_ = key.code == KeyCode::CtrlNumLock || (paused_ && KeepsPaused(key));
+  return key;
+}
+
+// Paused, or about to be: a pause key pressed and not yet taken comes before any click.
+bool SdlPlatform::Paused() const {
+  return paused_ || std::any_of(break_keys_.begin(), break_keys_.end(),
+                                [](const Key& key) { return key.code == KeyCode::CtrlNumLock; });
 }
 
 Uint32 SdlPlatform::OnFrameTimer(Uint32 interval, void* platform) {
@@ -193,6 +205,13 @@ void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
       (click.button != SDL_BUTTON_LEFT && click.button != SDL_BUTTON_RIGHT)) {
     return;
   }
+  // While paused a click is a key, as any key ends a pause; one that nothing else uses.
+  if (Paused()) {
+    if (typed_ahead_.empty()) {
+      typed_ahead_.push_back({KeyCode::Escape});
+    }
+    return;
+  }
   const std::vector<Key> keys = PickAt(
       {click.x, click.y}, click.button == SDL_BUTTON_RIGHT ? PickWay::ViewAlone : PickWay::Choose);
   if (keys.empty()) {
@@ -203,7 +222,8 @@ void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
 }
 
 std::vector<Key> SdlPlatform::PickAt(PixelPoint window_point, PickWay way) const {
-  if (shown_ == nullptr || keys_listed_ || !typed_ahead_.empty() || !settings_.pick.keys_at) {
+  if (shown_ == nullptr || keys_listed_ || Paused() || !typed_ahead_.empty() ||
+      !settings_.pick.keys_at) {
     return {};
   }
   const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
@@ -211,7 +231,8 @@ std::vector<Key> SdlPlatform::PickAt(PixelPoint window_point, PickWay way) const
 }
 
 std::optional<int> SdlPlatform::PickableAt(PixelPoint window_point) const {
-  if (shown_ == nullptr || keys_listed_ || !typed_ahead_.empty() || !settings_.pick.individual_at) {
+  if (shown_ == nullptr || keys_listed_ || Paused() || !typed_ahead_.empty() ||
+      !settings_.pick.individual_at) {
     return std::nullopt;
   }
   const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
@@ -391,10 +412,10 @@ std::optional<Key> SdlPlatform::NextKey() {
     throw SessionEnd(SessionEnd::Reason::WindowClosed);
   }
   if (!break_keys_.empty()) {
-    return PopFront(break_keys_);
+    return Taken(PopFront(break_keys_));
   }
   if (!typed_ahead_.empty()) {
-    return PopFront(typed_ahead_);
+    return Taken(PopFront(typed_ahead_));
   }
   return std::nullopt;
 }

@@ -55,6 +55,9 @@ class SdlPlatform final : public WindowPlatform {
   std::vector<Key> PickAt(PixelPoint window_point, PickWay way) const;
   // The individual such a click would pick.
   std::optional<int> PickableAt(PixelPoint window_point) const;
+  // A key taken by the program, as the pause sees it.
+  Key Taken(Key key);
+  bool Paused() const;
   void ShowPointer(PixelPoint window_point);
   void Obey(WindowCommand command);
   // The name of the file saved, or why it was not.
@@ -81,6 +84,9 @@ class SdlPlatform final : public WindowPlatform {
   SdlBeeper beeper_;
   std::deque<Key> typed_ahead_;
   std::deque<Key> break_keys_;
+  // The program is paused: the last key it took was Ctrl+Num Lock (or the Pause key), or one that
+  // keeps a pause.
+  bool paused_ = false;
   bool closed_ = false;
   bool swallow_text_ = false;  // the key just pressed types no character
   bool redraw_ = false;        // the window lost its picture
