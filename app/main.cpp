@@ -31,6 +31,7 @@
 #include "formats/write_error.hpp"
 #include "platform/standard_output.hpp"
 #include "platform/streamed_keys.hpp"
+#include "session/brood_on_screen.hpp"
 #include "session/exit_status.hpp"
 #include "session/listener_pair.hpp"
 #include "session/run_session.hpp"
@@ -137,12 +138,19 @@ int Run(const twig::CommandLine& line) {
     };
   }
   twig::BackAndForward* navigation = platform.Navigation();
-  twig::WindowPlatform* window = platform.Window();
-  const int status =
-      navigation != nullptr
-          ? navigation->Run(platform.Get(), outputs,
-                            [window](int generation) { window->ShowGeneration(generation); })
-          : twig::RunSession(platform.Get(), outputs);
+  int status = 0;
+  if (twig::WindowPlatform* window = platform.Window()) {
+    const auto show_brood = [window](const twig::BroodGenes& genes) { window->ShowBrood(genes); };
+    if (navigation != nullptr) {
+      status = navigation->Run(platform.Get(), outputs, show_brood);
+    } else {
+      twig::BroodOnScreen brood(show_brood, outputs.lineage);
+      outputs.lineage = &brood;
+      status = twig::RunSession(platform.Get(), outputs);
+    }
+  } else {
+    status = twig::RunSession(platform.Get(), outputs);
+  }
   if (broods) {
     broods->Finish();
   }

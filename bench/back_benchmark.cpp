@@ -67,7 +67,7 @@ void BackFromGeneration1000(benchmark::State& state) {
                           .keeper = &line});
     back_and_forward.emplace(
         line, *stack.Resuming(), headless, [](const std::vector<std::string>& /*lines*/) {}, none);
-    back_and_forward->Run(stack.Top(), {}, [](int /*generation*/) {});
+    back_and_forward->Run(stack.Top(), {}, [](const BroodGenes& /*brood*/) {});
     state.SetIterationTime(timer.Seconds());
   }
 }

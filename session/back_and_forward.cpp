@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "platform/navigation_keys.hpp"
-#include "session/generation_title.hpp"
+#include "session/brood_on_screen.hpp"
 #include "session/listener_pair.hpp"
 
 namespace twig {
@@ -72,12 +72,12 @@ void BackAndForward::ChooseFromList(const Key& key) {
 }
 
 int BackAndForward::Run(Platform& platform, const SessionOutputs& outputs,
-                        const std::function<void(int)>& show_generation) {
+                        const std::function<void(const BroodGenes&)>& show_brood) {
   for (;;) {
     ListenerPair listeners(&line_, outputs.lineage);
-    GenerationTitle title(show_generation, &listeners);
+    BroodOnScreen brood(show_brood, &listeners);
     try {
-      return RunSession(platform, {outputs.last_screen, &title});
+      return RunSession(platform, {outputs.last_screen, &brood});
     } catch (ReplayRequested& request) {
       replay_.ReplayAnew(request.TakePrefix());
       line_.Rewind();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/brood_genes.hpp"
 #include "platform/resuming_platform.hpp"
 #include "session/kept_line.hpp"
 #include "session/run_session.hpp"
@@ -61,9 +62,10 @@ class BackAndForward {
   bool Handle(const Key& key);
 
   // Runs the session, and runs it again from the start each time Back, Forward or the list asks
-  // for another moment. `show_generation` hears of each generation being bred, from 1.
+  // for another moment. `show_brood` hears of what the biomorphs on the screen are, and of the
+  // generation being bred.
   int Run(Platform& platform, const SessionOutputs& outputs,
-          const std::function<void(int)>& show_generation);
+          const std::function<void(const BroodGenes&)>& show_brood);
 
  private:
   void GoTo(int generation);

@@ -9,6 +9,7 @@
 #include "app/cli/parse_arguments.hpp"
 #include "formats/quoted_input.hpp"
 #include "formats/time_of_day_text.hpp"
+#include "session/starting_genes.hpp"
 
 namespace twig {
 
@@ -74,6 +75,11 @@ void DeclareInput(CLI::App& app, CommandLine& line) {
            "replays its session exactly",
            [&line](const std::string& value) { line.keys_file = value; })
       ->excludes(keys);
+  AddValue(app, "--genes", "G1,...,G8[,G9]",
+           "start from these genes, typed first through the dialogue as a user would (y, then "
+           "genes 1 to 8, each with RETURN; the dialogue asks for no gene 9); genes that "
+           "\"Gene  n  Value ?\" would refuse are refused here",
+           [&line](const std::string& value) { line.genes = ParseStartingGenes(value); });
 }
 
 void DeclareKeeping(CLI::App& app, CommandLine& line) {
@@ -183,6 +189,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   }
   if (line.watch && line.headless) {
     throw UsageError("--watch shows a session in the window; replay it headless with --keys-file");
+  }
+  if (line.resume && line.genes) {
+    throw UsageError("--genes cannot go with --resume: the resumed record has its own genes");
   }
   return line;
 }

@@ -6,6 +6,7 @@
 #include "console/screen.hpp"
 #include "formats/screen_image.hpp"
 #include "platform/sdl/pixel_scale.hpp"
+#include "platform/sdl/window_overlays.hpp"
 
 namespace twig {
 
@@ -14,10 +15,8 @@ namespace twig {
 // more than the rest of the idle program.
 class WindowImage {
  public:
-  // The screen with the cursor on top while it blinks on and, while a list is shown (the window's
-  // keys, the kept sessions), the list over both.
-  const ScreenImage& Render(const Screen& screen, bool cursor_on,
-                            const std::vector<std::string>* list);
+  // The screen with the cursor on top while it blinks on, and the window's overlays over both.
+  const ScreenImage& Render(const Screen& screen, bool cursor_on, const WindowOverlays& overlays);
   // The cursor turned off if it was on and on if it was off, over the screen last rendered, which
   // must not have changed since. Gives the area of the screen that may have changed.
   PixelArea Blink(const Screen& screen);
@@ -25,7 +24,7 @@ class WindowImage {
 
  private:
   ScreenImage image_;
-  std::vector<std::string> list_;  // empty when none is shown
+  WindowOverlays overlays_;
 };
 
 }  // namespace twig

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "console/platform.hpp"
 #include "formats/png_file.hpp"
+#include "platform/brood_genes.hpp"
 #include "platform/pick_rule.hpp"
 #include "platform/sdl/pixel_scale.hpp"
 
@@ -20,14 +22,19 @@ struct WindowSettings {
   Scaling scaling = Scaling::Sharp;
   PickRule pick;              // what a click picks
   std::string kept_sessions;  // where sessions are kept, for F1's list; empty when they are not
+  // F6: adds the genes, bred in that generation, to the album; gives the title's notice.
+  std::function<std::string(const GeneSet& genes, int generation)> keep_in_album;
+  // F7: the album's latest entries drawn at the places of the brood grid; none when it is empty
+  // or cannot be read.
+  std::function<std::optional<Screen>()> album_picture;
 };
 
-// The desktop window: the system's interface, and the one thing the program tells the window
-// besides it.
+// The desktop window: the system's interface, and what the program tells the window besides it.
 class WindowPlatform : public Platform {
  public:
-  // The generation being bred, from 1, for the window's title.
-  virtual void ShowGeneration(int generation) = 0;
+  // What the biomorphs on the screen are, for F5's genes and F6's album, and the generation
+  // being bred, for the window's title.
+  virtual void ShowBrood(const BroodGenes& brood) = 0;
   // Shows the lines in a box over the picture until it is given none.
   virtual void ShowList(std::vector<std::string> lines) = 0;
   // As WaitForKey, but gives up when no key has come within `most`.
