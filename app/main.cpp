@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "app/cli/command_line.hpp"
+#include "app/cli/subcommands.hpp"
 #include "app/files/output_file.hpp"
 #include "app/files/output_is_input.hpp"
-#include "app/history/history_command.hpp"
-#include "app/render/render_command.hpp"
 #include "app/run/generation_title.hpp"
 #include "app/run/lineage_file.hpp"
 #include "app/run/load_script.hpp"
@@ -88,11 +87,10 @@ int Run(const twig::CommandLine& line) {
 }
 
 int RunCommand(std::span<const std::string_view> arguments) {
-  if (!arguments.empty() && arguments.front() == "render") {
-    return twig::RunRenderCommand(arguments.subspan(1));
-  }
-  if (!arguments.empty() && arguments.front() == "history") {
-    return twig::RunHistoryCommand(arguments.subspan(1));
+  for (const twig::Subcommand& subcommand : twig::Subcommands()) {
+    if (!arguments.empty() && arguments.front() == subcommand.name) {
+      return subcommand.run(arguments.subspan(1));
+    }
   }
   const twig::CommandLine line = twig::ParseCommandLine(arguments);
   if (line.help) {

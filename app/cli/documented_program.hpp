@@ -4,8 +4,6 @@
 #include <memory>
 
 #include "app/cli/command_line.hpp"
-#include "app/history/history_arguments.hpp"
-#include "app/render/render_arguments.hpp"
 
 namespace twig {
 
@@ -19,8 +17,6 @@ class DocumentedProgram {
 
  private:
   CommandLine line_;
-  RenderOptions render_;
-  HistoryOptions history_;
   std::unique_ptr<CLI::App> app_;
 };
 

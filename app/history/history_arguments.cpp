@@ -3,24 +3,12 @@
 #include <CLI/App.hpp>
 
 #include "app/cli/declare_options.hpp"
-#include "app/cli/lower_case_extension.hpp"
+#include "app/cli/output_format.hpp"
 #include "app/cli/parse_arguments.hpp"
 #include "formats/quoted_input.hpp"
 #include "formats/usage_error.hpp"
 
 namespace twig {
-
-namespace {
-
-bool IsSvg(const std::filesystem::path& output) {
-  const std::string extension = LowerCaseExtension(output);
-  if (extension != ".png" && extension != ".svg") {
-    throw UsageError("output " + QuotedPath(output) + " must end in .png or .svg");
-  }
-  return extension == ".svg";
-}
-
-}  // namespace
 
 std::unique_ptr<CLI::App> DeclareHistory(HistoryOptions& given) {
   auto app = NewCommand("history",
@@ -60,7 +48,8 @@ HistoryArguments ParseHistoryArguments(std::span<const std::string_view> argumen
   if (parsed.output.empty()) {
     throw UsageError("no output: give -o FILE.png or FILE.svg");
   }
-  parsed.svg = IsSvg(parsed.output);
+  parsed.svg =
+      OutputFormat(parsed.output, {PictureFormat::Png, PictureFormat::Svg}) == PictureFormat::Svg;
   return parsed;
 }
 
