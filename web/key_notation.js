@@ -28,8 +28,6 @@ const kCtrlKeys = {
   NumLock: '{Ctrl+NumLock}',
   PrintScreen: '{Ctrl+PrintScreen}',
 };
-// These act between the program's statements, even while it draws.
-const kBreakKeys = new Set(['{Ctrl+Break}', '{Ctrl+NumLock}', '{Ctrl+PrintScreen}']);
 
 // The key a keyboard event stands for, in the program's key notation, or null for a key that the
 // program does not know (those are left to the browser).
@@ -66,8 +64,4 @@ export function notationOf(event) {
 // Typed text in the key notation, for the device's own keyboard.
 export function textNotation(text) {
   return text.replaceAll('{', '{{').replaceAll('\n', '{Enter}');
-}
-
-export function isBreakKey(notation) {
-  return kBreakKeys.has(notation);
 }

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "formats/cursor_look.hpp"
 #include "platform/local_clock.hpp"
 #include "platform/printer.hpp"
 #include "platform/sdl/screenshot_name.hpp"
@@ -21,12 +22,6 @@ namespace twig {
 namespace {
 
 constexpr Uint32 kFrameMilliseconds = 16;  // a frame at 60 per second
-
-Key PopFront(std::deque<Key>& keys) {
-  const Key key = keys.front();
-  keys.pop_front();
-  return key;
-}
 
 }  // namespace
 
@@ -55,15 +50,14 @@ Key SdlPlatform::WaitForKey(const Screen& screen) {
     Present();
     key = SleepUntilKey();
   }
-  RequestAttention(!break_keys_.empty());
+  RequestAttention(typed_.HoldsActing());
   StartFrameTimer();
   return *key;
 }
 
 void SdlPlatform::DiscardTypeAhead() {
   PumpEvents();
-  typed_ahead_.clear();
-  break_keys_.clear();
+  typed_.Clear();
 }
 
 TimeOfDay SdlPlatform::ReadClock() { return LocalTimeOfDay(); }
@@ -98,11 +92,8 @@ std::optional<Key> SdlPlatform::Attend(const Screen& screen) {
   if (redraw_ || frame_due_.exchange(false)) {
     Present();
   }
-  if (break_keys_.empty()) {
-    return std::nullopt;
-  }
-  const Key key = PopFront(break_keys_);
-  RequestAttention(!break_keys_.empty());
+  const std::optional<Key> key = typed_.TakeActing();
+  RequestAttention(typed_.HoldsActing());
   return key;
 }
 
@@ -154,7 +145,7 @@ void SdlPlatform::Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       if (!swallow_text_) {
         for (const std::uint8_t character : TypedCharacters(event.text.text)) {
-          typed_ahead_.push_back({KeyCode::Character, character});
+          typed_.Push({KeyCode::Character, character});
         }
       }
       break;
@@ -192,12 +183,12 @@ void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
   if (keys.empty()) {
     return;
   }
-  typed_ahead_.insert(typed_ahead_.end(), keys.begin(), keys.end());
+  typed_.PushAll(keys);
   SDL_SetCursor(arrow_);
 }
 
 std::vector<Key> SdlPlatform::PickAt(PixelPoint window_point) const {
-  if (shown_ == nullptr || keys_listed_ || !typed_ahead_.empty() || !settings_.pick.keys_at) {
+  if (shown_ == nullptr || keys_listed_ || typed_.HoldsWaiting() || !settings_.pick.keys_at) {
     return {};
   }
   const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
@@ -226,11 +217,9 @@ void SdlPlatform::HandleKeyPress(const SDL_KeyboardEvent& press) {
   const KeyPressMeaning meaning =
       InterpretKeyPress(press.keysym.scancode, press.keysym.mod, press.repeat != 0);
   if (const auto* key = std::get_if<Key>(&meaning)) {
+    typed_.Push(*key);
     if (ActsBetweenStatements(*key)) {
-      break_keys_.push_back(*key);
       RequestAttention(true);
-    } else {
-      typed_ahead_.push_back(*key);
     }
   } else if (const auto* command = std::get_if<WindowCommand>(&meaning)) {
     Obey(*command);
@@ -282,13 +271,7 @@ std::optional<Key> SdlPlatform::NextKey() {
   if (closed_) {
     throw SessionEnd(SessionEnd::Reason::WindowClosed);
   }
-  if (!break_keys_.empty()) {
-    return PopFront(break_keys_);
-  }
-  if (!typed_ahead_.empty()) {
-    return PopFront(typed_ahead_);
-  }
-  return std::nullopt;
+  return typed_.TakeNext();
 }
 
 Key SdlPlatform::SleepUntilKey() {
@@ -323,7 +306,7 @@ std::optional<int> SdlPlatform::WakeUpMilliseconds() {
   if (const std::optional<std::uint64_t> title = title_.MillisecondsToChange(SDL_GetTicks64())) {
     wake_up = std::min(wake_up.value_or(INT_MAX), static_cast<int>(*title));
   }
-  if (visible_ && shown_->Shape() != CursorShape::Hidden) {
+  if (visible_ && CursorLookOf(*shown_).blinks) {
     const int blink = static_cast<int>(blink_.MillisecondsToChange(SDL_GetTicks64()));
     wake_up = wake_up ? std::min(*wake_up, blink) : blink;
   }
@@ -353,7 +336,7 @@ void SdlPlatform::ShowTitle() {
 // The screen has not changed since it was presented, as the program is waiting for a key, so only
 // the cursor's cell is drawn again.
 void SdlPlatform::BlinkCursor() {
-  if (visible_ && blink_.Advance(SDL_GetTicks64())) {
+  if (visible_ && CursorLookOf(*shown_).blinks && blink_.Advance(SDL_GetTicks64())) {
     const PixelArea cell = image_.Blink(*shown_);
     window_.ShowArea(image_.Image(), cell);
   }

@@ -17,6 +17,7 @@
 #include "platform/sdl/window_image.hpp"
 #include "platform/sdl/window_platform.hpp"
 #include "platform/sdl/window_title.hpp"
+#include "platform/typed_keys.hpp"
 
 namespace twig {
 
@@ -72,8 +73,7 @@ class SdlPlatform final : public WindowPlatform {
   WindowSettings settings_;
   SdlWindow window_;
   SdlBeeper beeper_;
-  std::deque<Key> typed_ahead_;
-  std::deque<Key> break_keys_;
+  TypedKeys typed_;
   bool closed_ = false;
   bool swallow_text_ = false;  // the key just pressed types no character
   bool redraw_ = false;        // the window lost its picture
