@@ -1,6 +1,8 @@
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "app/cli/command_line.hpp"
 #include "app/cli/subcommands.hpp"
+#include "app/files/output_ending.hpp"
 #include "app/files/output_file.hpp"
 #include "app/files/output_is_input.hpp"
 #include "app/run/generation_title.hpp"
@@ -19,11 +22,15 @@
 #include "app/run/session_platform.hpp"
 #include "formats/key_script.hpp"
 #include "formats/png_file.hpp"
+#include "formats/quoted_input.hpp"
+#include "formats/run_lock.hpp"
 #include "formats/screen_image.hpp"
 #include "formats/write_error.hpp"
 #include "platform/standard_output.hpp"
+#include "platform/streamed_keys.hpp"
 #include "session/exit_status.hpp"
 #include "session/run_session.hpp"
+#include "session/stop_signals.hpp"
 #include "version.hpp"
 
 namespace {
@@ -39,17 +46,30 @@ void CheckOutputs(const twig::CommandLine& line, bool keys_from_standard_input) 
     // Recording over the record resumed would lose the generations that came after the branch.
     inputs.push_back({*line.resume, "resumed record"});
   }
+  struct Output {
+    const std::optional<std::filesystem::path>& path;
+    std::string_view role;
+    std::string_view extension;
+  };
   std::vector<twig::RoleOfFile> outputs;
-  for (const auto& [path, role] :
-       {std::pair{line.record, "record file"}, std::pair{line.lineage, "lineage file"},
-        std::pair{line.screenshot, "screenshot"}}) {
-    if (path) {
-      outputs.push_back({*path, role});
-      twig::CheckWritable(*path, role);
+  for (const Output& output :
+       {Output{line.record, "record file", ".keys"}, Output{line.lineage, "lineage file", ".csv"},
+        Output{line.screenshot, "screenshot", ".png"}}) {
+    if (output.path) {
+      twig::CheckOutputEnding(*output.path, output.role, output.extension);
+      twig::CheckWritable(*output.path, output.role);
+      outputs.push_back({*output.path, output.role});
     }
+  }
+  if (line.lineage) {
+    twig::CheckReadableBack(*line.lineage, "lineage file");
   }
   twig::RefuseOutputThatIsInput(inputs, outputs);
   if (line.trace_dir) {
+    if (twig::HeldByAnotherRun(*line.trace_dir)) {
+      throw twig::UsageError("trace folder " + twig::QuotedPath(*line.trace_dir) +
+                             " is in use by another run");
+    }
     inputs.insert(inputs.end(), outputs.begin(), outputs.end());
     twig::RefuseFileInTraceFolder(inputs, *line.trace_dir);
   }
@@ -64,10 +84,14 @@ int Run(const twig::CommandLine& line) {
     resumed = twig::ResumePrefix(*line.resume, line.at_generation);
   }
   CheckOutputs(line, line.headless && !line.keys && !line.keys_file);
+  std::optional<twig::OutputFile> lineage_file;
+  if (line.lineage) {
+    lineage_file.emplace(twig::LineageFile::Open(*line.lineage));
+  }
   twig::SessionPlatform platform(line, std::move(script), std::move(resumed));
   std::optional<twig::LineageFile> lineage;
-  if (line.lineage) {
-    lineage.emplace(*line.lineage);
+  if (lineage_file) {
+    lineage.emplace(std::move(*lineage_file));
   }
   twig::SessionOutputs outputs{{}, lineage ? &*lineage : nullptr};
   if (line.screenshot) {
@@ -89,6 +113,7 @@ int Run(const twig::CommandLine& line) {
 int RunCommand(std::span<const std::string_view> arguments) {
   for (const twig::Subcommand& subcommand : twig::Subcommands()) {
     if (!arguments.empty() && arguments.front() == subcommand.name) {
+      twig::EndAtOnceOnStopSignals();
       return subcommand.run(arguments.subspan(1));
     }
   }
@@ -111,10 +136,19 @@ int RunCaught(std::span<const std::string_view> arguments) {
     std::fprintf(stderr, "twiglings: %s\n", error.what());
     return twig::kUsageError;
   } catch (const twig::KeyScriptError& error) {
-    // Keys read from a stream as the run goes.
+    // Streamed keys bad from the start, found before any output was touched.
     std::fprintf(stderr, "twiglings: bad key script: %s\n", error.what());
     return twig::kUsageError;
+  } catch (const twig::StreamedKeysError& error) {
+    std::fprintf(stderr, "twiglings: %s\n", error.what());
+    return twig::kBadStreamedKeys;
+  } catch (const twig::StopRequested& stop) {
+    // Before the session began: waiting for the first streamed key or for a FIFO to open.
+    return twig::kStoppedBySignal + stop.Signal();
   } catch (const twig::WriteError& error) {
+    if (error.ErrorNumber() == EINTR && twig::PendingStopSignal() != 0) {
+      return twig::kStoppedBySignal + twig::PendingStopSignal();  // a blocked write given up
+    }
     std::fprintf(stderr, "twiglings: %s\n", error.what());
     return twig::kWriteError;
   } catch (const twig::RuntimeFailure& failure) {

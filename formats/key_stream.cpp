@@ -1,5 +1,7 @@
 #include "formats/key_stream.hpp"
 
+#include <cstdio>
+
 #include "formats/key_script.hpp"
 
 namespace twig {
@@ -18,7 +20,7 @@ std::size_t Utf8Length(unsigned char lead) {
 
 }  // namespace
 
-std::size_t WholeKeysLength(std::string_view utf8) {
+std::size_t WholeKeysLength(std::string_view utf8, bool at_end) {
   std::size_t at = 0;
   while (at < utf8.size()) {
     const char byte = utf8[at];
@@ -37,7 +39,7 @@ std::size_t WholeKeysLength(std::string_view utf8) {
       } else {
         length = utf8.size() - at;
       }
-    } else if (byte == '\r' && at + 1 == utf8.size()) {
+    } else if (byte == '\r' && at + 1 == utf8.size() && !at_end) {
       return at;
     }
     if (at + length > utf8.size()) {
@@ -48,9 +50,16 @@ std::size_t WholeKeysLength(std::string_view utf8) {
   return at;
 }
 
+void TellKeysStopMidKey(const std::string& name, std::size_t offset) {
+  std::fprintf(stderr,
+               "twiglings: %s stops in the middle of a key at character offset %zu; the keys "
+               "before it are typed\n",
+               name.c_str(), offset);
+}
+
 RecordedSession KeyStream::Take(std::string_view piece, bool at_end) {
   unfinished_.append(piece);
-  const std::size_t whole = at_end ? unfinished_.size() : WholeKeysLength(unfinished_);
+  const std::size_t whole = WholeKeysLength(unfinished_, at_end);
   const std::string_view text = std::string_view(unfinished_).substr(0, whole);
   RecordedSession session;
   try {
@@ -63,6 +72,10 @@ RecordedSession KeyStream::Take(std::string_view piece, bool at_end) {
   }
   keys_before_ += session.keys.size();
   characters_before_ += CharacterCount(text);
+  if (at_end && whole < unfinished_.size()) {
+    cut_at_ = characters_before_;
+    unfinished_.clear();
+  }
   unfinished_.erase(0, whole);
   return session;
 }

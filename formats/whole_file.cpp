@@ -7,8 +7,13 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <optional>
 #include <string>
 
+#include "formats/descriptor_name.hpp"
+#include "formats/pending_stop.hpp"
+#include "formats/temporaries.hpp"
 #include "formats/write_error.hpp"
 
 namespace twig {
@@ -18,6 +23,8 @@ namespace {
 // Links are followed one at a time, as the kernel does, so that a link whose target does not
 // exist yet still names where the file goes.
 constexpr int kMostLinksFollowed = 40;
+
+}  // namespace
 
 std::filesystem::path FinalTarget(const std::filesystem::path& path, std::string_view what) {
   std::filesystem::path target = path;
@@ -35,19 +42,29 @@ std::filesystem::path FinalTarget(const std::filesystem::path& path, std::string
   throw CannotWrite(what, path, ELOOP);
 }
 
+namespace {
+
 constexpr int kMostNameAttempts = 100;
 
 // Unique within the process by the count, and between processes by the id and the time.
 std::string FreshName() {
   static std::atomic<unsigned> count{0};
   const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-  return ".twiglings-" + std::to_string(::getpid()) + "-" + std::to_string(++count) + "-" +
-         std::to_string(now % 1000000);
+  return std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" +
+         std::to_string(++count) + "-" + std::to_string(now % 1000000);
 }
 
+void WriteInto(int descriptor, std::string_view contents, std::string_view what,
+               const std::filesystem::path& shown) {
+  if (const int error = WriteAll(descriptor, contents); error != 0) {
+    throw CannotWrite(what, shown, error);
+  }
+}
+
+// `truncate` for a regular file rewritten in place; a device or a FIFO is only written.
 void WriteInPlace(const std::filesystem::path& target, std::string_view contents,
-                  std::string_view what, const std::filesystem::path& shown) {
-  const int descriptor = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+                  std::string_view what, const std::filesystem::path& shown, bool truncate) {
+  const int descriptor = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | (truncate ? O_TRUNC : 0));
   if (descriptor < 0) {
     throw CannotWrite(what, shown, errno);
   }
@@ -60,11 +77,41 @@ void WriteInPlace(const std::filesystem::path& target, std::string_view contents
   }
 }
 
+// A folder that takes no new file may still hold a file that takes writing: that file is then
+// rewritten in place, as cp does, without the whole-or-nothing promise of a rename.
+bool FolderRefusesNewFiles(int error_number) {
+  return error_number == EACCES || error_number == EPERM;
+}
+
+// Signals are held off while the temporary is created and noted, so that a stop signal's handler
+// either finds it noted or finds nothing created.
+class StopSignalsHeld {
+ public:
+  StopSignalsHeld() {
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      sigaddset(&stops, signal);
+    }
+    ::sigprocmask(SIG_BLOCK, &stops, &previous_);
+  }
+  StopSignalsHeld(const StopSignalsHeld&) = delete;
+  StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
+  ~StopSignalsHeld() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+
+ private:
+  sigset_t previous_{};
+};
+
 }  // namespace
 
 int WriteAll(int descriptor, std::string_view contents) {
   while (!contents.empty()) {
     const ssize_t written = ::write(descriptor, contents.data(), contents.size());
+    if (PendingStopSignal() != 0 &&
+        (written < 0 || static_cast<std::size_t>(written) < contents.size())) {
+      return EINTR;  // a full pipe would block past the signal
+    }
     if (written < 0 && errno == EINTR) {
       continue;
     }
@@ -79,6 +126,8 @@ int WriteAll(int descriptor, std::string_view contents) {
 FreshFile::FreshFile(const std::filesystem::path& folder, std::string_view what,
                      const std::filesystem::path& shown) {
   const std::filesystem::path base = folder.empty() ? std::filesystem::path(".") : folder;
+  RemoveStaleTemporaries(base);
+  const StopSignalsHeld held;
   // An exclusive create never opens what is already there, a planted link included; the mode
   // 0666 lets the umask decide, as for any new file.
   for (int attempt = 0; attempt < kMostNameAttempts; ++attempt) {
@@ -91,6 +140,7 @@ FreshFile::FreshFile(const std::filesystem::path& folder, std::string_view what,
   if (descriptor_ < 0) {
     throw CannotWrite(what, shown, errno);
   }
+  NoteTemporaryInFlight(path_);
 }
 
 FreshFile::~FreshFile() {
@@ -100,6 +150,7 @@ FreshFile::~FreshFile() {
   if (!kept_) {
     ::unlink(path_.c_str());
   }
+  ForgetTemporaryInFlight();
 }
 
 void FreshFile::Close(std::string_view what, const std::filesystem::path& shown) {
@@ -115,26 +166,39 @@ void FreshFile::RenameTo(const std::filesystem::path& target, std::string_view w
     throw CannotWrite(what, target, errno);
   }
   kept_ = true;
+  ForgetTemporaryInFlight();
 }
 
 void WriteWholeFile(const std::filesystem::path& path, std::string_view contents,
                     std::string_view what) {
+  if (const std::optional<int> descriptor = OutputDescriptorNamed(path)) {
+    WriteInto(*descriptor, contents, what, path);
+    return;
+  }
   const std::filesystem::path target = FinalTarget(path, what);
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
   if (exists && !S_ISREG(existing.st_mode)) {
-    WriteInPlace(target, contents, what, path);
+    WriteInPlace(target, contents, what, path, false);
     return;
   }
-  FreshFile fresh(target.parent_path(), what, path);
-  if (exists && ::fchmod(fresh.Descriptor(), existing.st_mode & 07777) != 0) {
+  std::optional<FreshFile> fresh;
+  try {
+    fresh.emplace(target.parent_path(), what, path);
+  } catch (const WriteError& error) {
+    if (!exists || !FolderRefusesNewFiles(error.ErrorNumber()) ||
+        ::access(target.c_str(), W_OK) != 0) {
+      throw;
+    }
+    WriteInPlace(target, contents, what, path, true);
+    return;
+  }
+  if (exists && ::fchmod(fresh->Descriptor(), existing.st_mode & 07777) != 0) {
     throw CannotWrite(what, path, errno);
   }
-  if (const int error = WriteAll(fresh.Descriptor(), contents); error != 0) {
-    throw CannotWrite(what, path, error);
-  }
-  fresh.Close(what, path);
-  fresh.RenameTo(target, what);
+  WriteInto(fresh->Descriptor(), contents, what, path);
+  fresh->Close(what, path);
+  fresh->RenameTo(target, what);
 }
 
 }  // namespace twig

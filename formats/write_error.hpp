@@ -11,7 +11,13 @@ namespace twig {
 // closed pipe). Kept apart from usage errors so that a script can tell the two by exit status.
 class WriteError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit WriteError(const std::string& message, int error_number = 0)
+      : std::runtime_error(message), error_number_(error_number) {}
+  // The system's reason, or 0; EINTR when a stop signal ended a blocked write.
+  int ErrorNumber() const { return error_number_; }
+
+ private:
+  int error_number_;
 };
 
 // "cannot write PNG file 'x': No space left on device"; `what` names the kind of file.

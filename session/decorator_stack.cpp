@@ -7,7 +7,7 @@ namespace twig {
 DecoratorStack::DecoratorStack(Platform& base, StackSettings settings) : top_(&base) {
   if (settings.key_stream) {
     Wrap(
-        streamed_keys_, *settings.key_stream,
+        streamed_keys_, *settings.key_stream, std::move(settings.key_stream_name),
         [this](const ClockSetting& setting) { replaying_->AddSetting(setting); },
         [] { ThrowIfStopRequested(); });
   } else {
@@ -33,6 +33,12 @@ DecoratorStack::DecoratorStack(Platform& base, StackSettings settings) : top_(&b
   }
   if (settings.quiet_printer) {
     Wrap(quiet_printer_);
+  }
+}
+
+void DecoratorStack::WaitForFirstKey() {
+  if (streamed_keys_) {
+    streamed_keys_->WaitForFirstKey();
   }
 }
 

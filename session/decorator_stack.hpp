@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@ namespace twig {
 struct StackSettings {
   std::vector<Key> keys{};           // typed before the keyboard's, unless keys are streamed
   std::optional<int> key_stream{};   // a descriptor to read the keys from as they come
+  std::string key_stream_name{};     // what messages call it ("standard input")
   std::optional<TimeOfDay> clock{};  // the clock stands still at this time
   std::vector<ClockSetting> clock_settings{};      // a replayed recording's clock readings
   std::optional<RecordedSession> resumed{};        // the start of a session to resume
@@ -47,6 +49,10 @@ class DecoratorStack {
   DecoratorStack& operator=(const DecoratorStack&) = delete;
 
   Platform& Top() { return *top_; }
+
+  // With streamed keys, waits until the first key has come or the stream has ended, so that the
+  // front end touches its outputs only for a stream good from its start. Throws KeyScriptError.
+  void WaitForFirstKey();
 
  private:
   template <typename Decorator, typename... Arguments>

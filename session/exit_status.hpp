@@ -8,7 +8,8 @@ enum ExitStatus : int {
   kUsageError = 2,
   kKeysExhausted = 3,
   kWriteError = 4,         // an output stopped taking writing during the run
-  kStoppedBySignal = 128,  // plus the number of SIGINT or SIGTERM
+  kBadStreamedKeys = 5,    // keys from a stream turned out bad or unreadable during the run
+  kStoppedBySignal = 128,  // plus the number of SIGINT, SIGTERM or SIGHUP
 };
 
 }  // namespace twig

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "formats/pending_stop.hpp"
 #include "session/stop_requested.hpp"
 
 namespace twig {
 
-// Catches SIGINT and SIGTERM from now on, unless they are ignored (a background job). A handler
-// installed before (the window's, which closes it) still runs after the signal is noted, so that a
-// blocked wait for a window event ends.
+// Catches SIGINT, SIGTERM and SIGHUP from now on, unless they are ignored (a background job). A
+// handler installed before (the window's, which closes it) still runs after the signal is noted,
+// so that a blocked wait for a window event ends. Blocked calls are not restarted: an open, read
+// or write held up by a FIFO or a full pipe returns, and its caller sees the signal noted.
 void WatchStopSignals();
+
+// For the tools, which check for no signal as they work: a stop signal removes the temporary of
+// the whole-file write under way and ends the program by that signal.
+void EndAtOnceOnStopSignals();
 
 // Throws StopRequested when a stop signal has been caught.
 void ThrowIfStopRequested();

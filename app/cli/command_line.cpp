@@ -23,7 +23,8 @@ constexpr const char* kKeyNotation =
 constexpr const char* kExitStatus =
     "Exit status: 0 normal end, 1 after a failure report (*Break* included), 2 usage error, 3 the "
     "scripted keys ran out while a key was awaited (headless), 4 an output could not be written "
-    "during the run, 130 or 143 ended by SIGINT or SIGTERM.";
+    "during the run, 5 keys from a stream turned bad during the run, 129, 130 or 143 ended by "
+    "SIGHUP, SIGINT or SIGTERM.";
 
 int ParseGeneration(std::string_view text) {
   int generation = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/files/output_file.hpp"
 #include "formats/quoted_input.hpp"
 #include "formats/usage_error.hpp"
 
@@ -47,11 +48,20 @@ std::string Listed(std::initializer_list<PictureFormat> accepted) {
 
 }  // namespace
 
-PictureFormat OutputFormat(const std::filesystem::path& output,
-                           std::initializer_list<PictureFormat> accepted) {
-  std::string extension = output.extension().string();
+std::string LowerCaseExtension(const std::filesystem::path& path) {
+  std::string extension = path.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension;
+}
+
+PictureFormat OutputFormat(const std::filesystem::path& output,
+                           std::initializer_list<PictureFormat> accepted,
+                           PictureFormat for_a_stream) {
+  if (IsStreamOutput(output)) {
+    return for_a_stream;
+  }
+  const std::string extension = LowerCaseExtension(output);
   for (const PictureFormat format : accepted) {
     if (ExtensionOf(format) == extension) {
       return format;

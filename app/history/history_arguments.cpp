@@ -48,8 +48,8 @@ HistoryArguments ParseHistoryArguments(std::span<const std::string_view> argumen
   if (parsed.output.empty()) {
     throw UsageError("no output: give -o FILE.png or FILE.svg");
   }
-  parsed.svg =
-      OutputFormat(parsed.output, {PictureFormat::Png, PictureFormat::Svg}) == PictureFormat::Svg;
+  parsed.svg = OutputFormat(parsed.output, {PictureFormat::Png, PictureFormat::Svg},
+                            PictureFormat::Png) == PictureFormat::Svg;
   return parsed;
 }
 

@@ -136,8 +136,11 @@ void CheckOutput(RenderArguments& arguments, std::optional<int> scale) {
   if (arguments.output.empty()) {
     throw UsageError("no output: give -o FILE.png, FILE.pbm, FILE.svg or FILE.gif");
   }
-  arguments.format = OutputFormat(arguments.output, {PictureFormat::Png, PictureFormat::Pbm,
-                                                     PictureFormat::Svg, PictureFormat::Gif});
+  // "-", a device or a FIFO takes a PNG, or a film's GIF.
+  arguments.format =
+      OutputFormat(arguments.output,
+                   {PictureFormat::Png, PictureFormat::Pbm, PictureFormat::Svg, PictureFormat::Gif},
+                   arguments.lineage ? PictureFormat::Gif : PictureFormat::Png);
   if (arguments.format == PictureFormat::Gif && !arguments.lineage) {
     throw UsageError("a GIF is the film of a lineage: give --lineage FILE.csv");
   }

@@ -1,13 +1,19 @@
 #include "app/run/lineage_file.hpp"
 
 #include <string>
+#include <utility>
 
 #include "formats/lineage_csv.hpp"
 
 namespace twig {
 
-LineageFile::LineageFile(const std::filesystem::path& path)
-    : file_(path, OutputFile::Start::AfterWhatIsThere, "lineage file") {
+OutputFile LineageFile::Open(const std::filesystem::path& path) {
+  return {path, OutputFile::Start::AfterWhatIsThere, "lineage file"};
+}
+
+LineageFile::LineageFile(const std::filesystem::path& path) : LineageFile(Open(path)) {}
+
+LineageFile::LineageFile(OutputFile file) : file_(std::move(file)) {
   if (file_.EndsMidLine()) {
     file_.Write("\n");
   }

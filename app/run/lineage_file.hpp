@@ -18,6 +18,9 @@ class LineageFile final : public ParentChoiceListener {
  public:
   // Throws UsageError when the file cannot be opened for appending.
   explicit LineageFile(const std::filesystem::path& path);
+  // A file opened by Open, held from the start of the run, written from here.
+  explicit LineageFile(OutputFile file);
+  static OutputFile Open(const std::filesystem::path& path);
 
   void BroodDrawn(const GeneTable& genes, Integer n) override;
   // Throws WriteError when the file no longer takes writing.

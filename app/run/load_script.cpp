@@ -1,6 +1,5 @@
 #include "app/run/load_script.hpp"
 
-#include <cstdio>
 #include <string>
 
 #include "formats/key_script.hpp"
@@ -19,12 +18,9 @@ RecordedSession Parsed(std::string_view text) {
 }
 
 RecordedSession ParsedUpToTheCut(const InputFile& file, std::string_view text) {
-  const std::size_t whole = WholeKeysLength(text);
+  const std::size_t whole = WholeKeysLength(text, true);
   if (whole < text.size()) {
-    std::fprintf(stderr,
-                 "twiglings: %s stops in the middle of a key at character offset %zu; the keys "
-                 "before it are typed\n",
-                 file.Name().c_str(), CharacterCount(text.substr(0, whole)));
+    TellKeysStopMidKey(file.Name(), CharacterCount(text.substr(0, whole)));
   }
   return Parsed(text.substr(0, whole));
 }

@@ -5,6 +5,7 @@
 #include "app/run/window_loader.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "session/brood_pick.hpp"
+#include "session/stop_signals.hpp"
 
 namespace twig {
 
@@ -27,6 +28,10 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
     window_ = window.get();
     base_ = std::move(window);
   }
+  // Only now, after the window's own handler is in place for ours to pass the signal on to; until
+  // here a signal ends the program as it always does. From here it ends the run, also while an
+  // output waits for a FIFO's reader or the first streamed key.
+  WatchStopSignals();
   StackSettings settings{.keys = std::move(script.session.keys),
                          .clock = line.clock,
                          .clock_settings = std::move(script.session.clock_settings),
@@ -42,8 +47,13 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
   if (script.stream) {
     key_stream_.emplace(std::move(*script.stream));
     settings.key_stream = key_stream_->Descriptor();
+    settings.key_stream_name = key_stream_->Name();
   }
   stack_.emplace(*base_, std::move(settings));
+  stack_->WaitForFirstKey();
+  if (record_file_) {
+    record_file_->Empty();
+  }
 }
 
 }  // namespace twig

@@ -15,12 +15,14 @@
 namespace twig {
 
 // The platform a session of the program runs on: the window or the headless platform, with the
-// decorators the command line asks for stacked on it. The window opens before the trace folder
-// is made and the record file opened, so a display that cannot be used leaves them as they were.
+// decorators the command line asks for stacked on it. The window opens, and the first key of a
+// stream is read and checked, before the trace folder is cleaned and the record file emptied, so a
+// display that cannot be used or keys bad from the start leave them as they were; both are held
+// (locked) meanwhile, so a second run is refused.
 class SessionPlatform {
  public:
-  // Throws UsageError for a record file or trace folder that cannot be used, and
-  // std::runtime_error when the window cannot open.
+  // Throws UsageError for a record file or trace folder that cannot be used, KeyScriptError for
+  // streamed keys bad from the start, and std::runtime_error when the window cannot open.
   // `resumed`: what --resume replays, read before anything was opened.
   SessionPlatform(const CommandLine& line, Script script, std::optional<RecordedSession> resumed);
 

@@ -63,7 +63,9 @@ TEST_F(SafeOutputsTest, AUsageErrorLeavesEveryOutputAsItWas) {
 }
 
 TEST_F(SafeOutputsTest, AnOutputThatIsAnInputIsRefusedByItsIdentity) {
-  fs::create_symlink("s.keys", folder_ / "link.keys");
+  fs::create_symlink("s.keys", folder_ / "link.csv");
+  fs::create_symlink("l.csv", folder_ / "l.keys");
+  fs::create_symlink("whole.keys", folder_ / "whole.csv");
   struct Case {
     std::string arguments;
     std::string message;
@@ -71,14 +73,14 @@ TEST_F(SafeOutputsTest, AnOutputThatIsAnInputIsRefusedByItsIdentity) {
   for (const Case& refused : std::initializer_list<Case>{
            {"--keys-file s.keys --record s.keys",
             "'s.keys' is both the keys file and the record file"},
-           {"--keys-file ./s.keys --lineage link.keys",
+           {"--keys-file ./s.keys --lineage link.csv",
             "'./s.keys' is both the keys file and the lineage file"},
            {"--record s.keys", "standard input is both the keys file and the record file"},
-           {"--keys n --record l.csv --lineage ./dir/../l.csv",
-            "'l.csv' is both the record file and the lineage file"},
+           {"--keys n --record l.keys --lineage ./dir/../l.csv",
+            "'l.keys' is both the record file and the lineage file"},
            {"--keys n --resume whole.keys --at-generation 1 --record ./whole.keys",
             "'whole.keys' is both the resumed record and the record file"},
-           {"--keys n --resume whole.keys --at-generation 1 --lineage whole.keys",
+           {"--keys n --resume whole.keys --at-generation 1 --lineage whole.csv",
             "'whole.keys' is both the resumed record and the lineage file"},
        }) {
     EXPECT_EQ(Run("--headless " + refused.arguments), 2) << refused.arguments;
@@ -133,12 +135,8 @@ TEST_F(SafeOutputsTest, AFileOfTheRunThatIsASnapshotOfTheTraceIsRefused) {
   for (const Case& refused : std::initializer_list<Case>{
            {"--keys-file t/0001.txt", "'t/0001.txt' is both the keys file and a snapshot"},
            {"--keys-file linked.keys", "'linked.keys' is both the keys file and a snapshot"},
-           {"--keys n --record ./t/../t/0002.txt",
-            "'./t/../t/0002.txt' is both the record file and a snapshot"},
-           {"--keys n --lineage t/00003.pbm",
-            "'t/00003.pbm' is both the lineage file and a snapshot"},
-           {"--keys n --screenshot t/0004.pbm",
-            "'t/0004.pbm' is both the screenshot and a snapshot"},
+           {"--keys n --record ./linked.keys",
+            "'./linked.keys' is both the record file and a snapshot"},
        }) {
     EXPECT_EQ(Run("--headless --trace t " + refused.arguments), 2) << refused.arguments;
     EXPECT_EQ(Err(), "twiglings: " + refused.message + " of the trace folder\n");
@@ -150,7 +148,8 @@ TEST_F(SafeOutputsTest, AFileOfTheRunThatIsASnapshotOfTheTraceIsRefused) {
             "twiglings: standard input is both the keys file and a snapshot of the trace "
             "folder\n");
   // Names that are not a snapshot's stay usable beside the trace; the keys run out at a prompt.
-  EXPECT_EQ(Run("--headless --trace t --keys n --record t/run.keys --lineage t/12.txt"), 3);
+  WriteFile(folder_ / "t" / "0001.txt", "mode: text\n");  // an earlier run's, to be replaced
+  EXPECT_EQ(Run("--headless --trace t --keys n --record t/run.keys --lineage t/12.csv"), 3);
   EXPECT_EQ(ReadFile(folder_ / "t" / "run.keys"), "n");
 }
 

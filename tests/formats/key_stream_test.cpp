@@ -16,6 +16,7 @@ TEST(KeyStreamTest, WholeKeysEndBeforeAKeyStillBeingWritten) {
   struct Case {
     std::string text;
     std::size_t whole;
+    bool at_end = false;
   };
   const Case cases[] = {
       {"ab\n", 3},
@@ -26,13 +27,15 @@ TEST(KeyStreamTest, WholeKeysEndBeforeAKeyStillBeingWritten) {
       {"a\xC3", 1},      // half of é
       {"a\xE2\x95", 1},  // two thirds of ═
       {"a\r", 1},        // a line feed may follow
+      {"a\r", 2, true},  // nothing follows: a RETURN
+      {"ab{Ctrl+Pri", 2, true},
       {"a\r\n", 3},
       {"a{Nope}b", 8},   // whole, if wrong: the parser says so
       {"a{Left\nb", 8},  // a line break closes nothing, and is the parser's to report
       {"a{" + std::string(70, 'x'), 72},  // longer than any name: never finished
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WholeKeysLength(c.text), c.whole) << c.text;
+    EXPECT_EQ(WholeKeysLength(c.text, c.at_end), c.whole) << c.text;
   }
 }
 
@@ -48,6 +51,18 @@ TEST(KeyStreamTest, PiecesCutAnywhereGiveTheKeysAndDirectivesOfTheWhole) {
     EXPECT_EQ(FormatKeyScript(first.keys), "N\n\xC3\xA9{Ctrl+Break}{{R\n") << cut;
     EXPECT_EQ(first.clock_settings, (std::vector<ClockSetting>{{2, kNoon}})) << cut;
   }
+}
+
+TEST(KeyStreamTest, AStreamCutInTheMiddleOfAKeyEndsAtTheLastWholeKey) {
+  KeyStream stream;
+  const RecordedSession first = stream.Take("N\n\xC3\xA9{Clock=12:", false);
+  const RecordedSession rest = stream.Take("00", true);
+  EXPECT_EQ(FormatKeyScript(first.keys) + FormatKeyScript(rest.keys), "N\n\xC3\xA9");
+  EXPECT_EQ(stream.CutAt(), 3u);
+  KeyStream whole;
+  whole.Take("N\r", false);
+  EXPECT_EQ(whole.Take("", true).keys.size(), 1u);  // the last RETURN
+  EXPECT_EQ(whole.CutAt(), std::nullopt);
 }
 
 TEST(KeyStreamTest, ErrorsGiveTheirPlaceInTheWholeStream) {

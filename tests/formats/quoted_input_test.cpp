@@ -20,6 +20,19 @@ TEST(QuotedInputTest, ShowsBadInputShortAndWithItsControlCharactersEscaped) {
       {std::string(61, 'x'), "'" + std::string(60, 'x') + "'..."},
       // The cut falls before a character it would split: é is two bytes.
       {std::string(59, 'x') + "\xC3\xA9zz", "'" + std::string(59, 'x') + "'..."},
+      // Printable UTF-8 stays; C1 controls, invalid and overlong bytes and surrogates do not.
+      {"\xC3\xA9\xE2\x95\x90\xF0\x9F\x8C\xB1", "'\xC3\xA9\xE2\x95\x90\xF0\x9F\x8C\xB1'"},
+      {"a\xC2\x9B"
+       "2J",
+       "'a\\xC2\\x9B2J'"},
+      {"a\x9B"
+       "2J",
+       "'a\\x9B2J'"},
+      {"\xC3", "'\\xC3'"},
+      {"\xC0\xAF", "'\\xC0\\xAF'"},
+      {"\xED\xA0\x80", "'\\xED\\xA0\\x80'"},
+      {"\xF4\x90\x80\x80", "'\\xF4\\x90\\x80\\x80'"},
+      {"\xC2\xA0", "'\xC2\xA0'"},  // no-break space: the first printable past the C1 controls
   };
   for (const Case& c : cases) {
     EXPECT_EQ(QuotedInput(c.text), c.quoted) << c.text;

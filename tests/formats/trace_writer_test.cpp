@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "formats/pbm_file.hpp"
+#include "formats/write_error.hpp"
 
 namespace twig {
 namespace {
@@ -111,23 +112,54 @@ TEST_F(TraceWriterTest, TheProbeOpensNothingAlreadyThere) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);
 }
 
+// Only a file with a snapshot's name that starts as a snapshot does is an earlier run's.
 TEST_F(TraceWriterTest, AnEarlierRunsSnapshotsGoAtTheFirstNewOneAndNothingElseDoes) {
-  std::filesystem::create_directories(dir_ / "0005.txt");
-  for (const char* name : {"0001.txt", "0002.pbm", "0003.txt", "12345.txt", "notes.txt", "001.txt",
-                           "0001.png", "a0001.txt"}) {
-    std::ofstream(dir_ / name) << "earlier";
+  const std::string text = "mode: text\ncursor: 1 1\n";
+  const std::string graphics = "mode: graphics\ncursor: 1 1\n";
+  const std::string picture = "P4\n640 200\n\x80";
+  struct Case {
+    const char* name;
+    std::string contents;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"0001.txt", text, true},         {"0002.pbm", picture, true},
+      {"0003.txt", graphics, true},     {"12345.txt", text, true},
+      {"2024.txt", "budget\n", false},  {"20231231.txt", "mode:", false},
+      {"1999.pbm", "P4\n2 2\n", false}, {"0004.pbm", text, false},
+      {"notes.txt", text, false},       {"001.txt", text, false},
+      {"0001.png", picture, false},     {"a0001.txt", text, false},
+  };
+  std::filesystem::create_directories(dir_);
+  for (const Case& c : cases) {
+    std::ofstream(dir_ / c.name) << c.contents;
   }
+  std::filesystem::create_symlink("0003.txt", dir_ / "0006.txt");  // never one the run makes
   TraceWriter trace(dir_);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "0003.txt"));  // only a snapshot clears the folder
   trace.Write(Screen());
-  std::vector<std::string> left;
-  for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
-    left.push_back(entry.path().filename().string());
+  for (const Case& c : cases) {
+    if (std::string(c.name) == "0001.txt") {
+      EXPECT_NE(Contents(dir_ / c.name), text);  // the new snapshot
+    } else {
+      EXPECT_EQ(std::filesystem::exists(dir_ / c.name), !c.removed) << c.name;
+    }
   }
-  std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"0001.png", "0001.txt", "0005.txt", "001.txt",
-                                            "a0001.txt", "notes.txt"}));
-  EXPECT_NE(Contents(dir_ / "0001.txt"), "earlier");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "0006.txt"));
+}
+
+TEST_F(TraceWriterTest, AFileNotTheRunsIsNeverReplacedAndAFolderNamedLikeASnapshotIsRefused) {
+  std::filesystem::create_directories(dir_);
+  std::ofstream(dir_ / "0002.txt") << "kept\n";
+  TraceWriter trace(dir_);
+  trace.Write(Screen());
+  EXPECT_THROW(trace.Write(Screen()), WriteError);
+  EXPECT_EQ(Contents(dir_ / "0002.txt"), "kept\n");
+
+  std::filesystem::create_directories(dir_ / "sub" / "0005.txt");
+  std::ofstream(dir_ / "sub" / "0001.txt") << "mode: text\n";
+  EXPECT_THROW(TraceWriter(dir_ / "sub"), std::runtime_error);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "sub" / "0001.txt"));
 }
 
 TEST_F(TraceWriterTest, ASortedListingIsTheSessionsOrderPastTenThousandSnapshots) {

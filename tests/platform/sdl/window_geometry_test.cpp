@@ -24,7 +24,10 @@ TEST(SdlWindowGeometryTest, ReadsOnlyALineOfFiveNumbersWithAUsableSize) {
       {"160 100 639 1000 0\n", std::nullopt},  // narrower than the screen
       {"160 100 1280 40000 0\n", std::nullopt},
       {"160  100 1280 1000 0\n", std::nullopt},
-      {"160 100 1280 1000 0\r\n", std::nullopt},
+      {"160 100 1280 1000 0\r\n", WindowGeometry{160, 100, 1280, 1000, false}},  // CRLF
+      {"160 100 1280 1000 0\n\n", WindowGeometry{160, 100, 1280, 1000, false}},  // a blank line
+      {"2147483600 100 1280 1000 0\n", std::nullopt},  // beyond any display: its centre overflows
+      {"160 -2147483600 1280 1000 0\n", std::nullopt},
       {"x=160 y=100\n", std::nullopt},
       {"", std::nullopt},
   };
