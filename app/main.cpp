@@ -81,7 +81,7 @@ int Run(const twig::CommandLine& line) {
   // leaves nothing behind.
   std::optional<twig::RecordedSession> resumed;
   if (line.resume) {
-    resumed = twig::ResumePrefix(*line.resume, line.at_generation);
+    resumed = twig::ResumePrefix(*line.resume, line.at_generation, line.clock);
   }
   CheckOutputs(line, line.headless && !line.keys && !line.keys_file);
   std::optional<twig::OutputFile> lineage_file;

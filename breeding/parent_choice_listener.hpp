@@ -9,6 +9,8 @@ namespace twig {
 class ParentChoiceListener {
  public:
   virtual ~ParentChoiceListener() = default;
+  // The starting biomorph has been drawn alone, before the first generation: row 1 holds it.
+  virtual void StartDrawn(const GeneTable& /*genes*/) {}
   // A generation's brood has been drawn whole: rows 1..n hold the genes it was drawn from.
   virtual void BroodDrawn(const GeneTable& /*genes*/, Integer /*n*/) {}
   // The brood just drawn is about to be asked for its parent, before the question reads a key;

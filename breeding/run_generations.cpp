@@ -13,6 +13,9 @@ void RunGenerations(Console& console, GeneTable& genes, BranchTable& table, std:
   console.ClearScreen();
   Integer n = 1;
   DrawBrood(console, table, genes, n);
+  if (listener != nullptr) {
+    listener->StartDrawn(genes);
+  }
   console.Locate(1, 1);
   answer = console.PromptLine("Press RETURN to start ");
   n = genes.Get(1, Gene::OffspringCount);

@@ -153,14 +153,34 @@ void WritePng(const std::filesystem::path& path, const ScreenImage& image,
   WriteFile(path, layout, rows);
 }
 
-void WritePng(const std::filesystem::path& path, const Bitmap& bitmap) {
-  const PngLayout layout{static_cast<png_uint_32>(bitmap.Width()),
-                         static_cast<png_uint_32>(bitmap.Height()), 1, true,
-                         StoredPixelDensity({})};
-  // libpng only reads the rows it is given.
+void WritePng(const std::filesystem::path& path, const Bitmap& bitmap, const PngOptions& options) {
+  if (options.scale_x < 1 || options.scale_y < 1) {
+    throw WriteFailure(path, "scale factors must be at least 1");
+  }
+  const PngLayout layout{static_cast<png_uint_32>(bitmap.Width() * options.scale_x),
+                         static_cast<png_uint_32>(bitmap.Height() * options.scale_y), 1,
+                         options.physical_aspect, StoredPixelDensity(options)};
+  // Unscaled, libpng reads the picture's own rows; scaled, each row is widened once and given
+  // scale_y times.
+  const std::size_t bytes_per_row = (layout.width + 7) / 8;
+  std::vector<std::uint8_t> widened;
+  if (options.scale_x > 1) {
+    widened.resize(bytes_per_row * static_cast<std::size_t>(bitmap.Height()));
+    for (int y = 0; y < bitmap.Height(); ++y) {
+      std::uint8_t* row = widened.data() + static_cast<std::size_t>(y) * bytes_per_row;
+      for (int x = 0; x < static_cast<int>(layout.width); ++x) {
+        if (bitmap.Pixel(x / options.scale_x, y)) {
+          row[x / 8] = static_cast<std::uint8_t>(row[x / 8] | (0x80 >> (x % 8)));
+        }
+      }
+    }
+  }
   std::vector<png_bytep> rows(layout.height);
   for (png_uint_32 y = 0; y < layout.height; ++y) {
-    rows[y] = const_cast<png_bytep>(bitmap.Row(static_cast<int>(y)));
+    const int source = static_cast<int>(y) / options.scale_y;
+    rows[y] = options.scale_x > 1
+                  ? widened.data() + static_cast<std::size_t>(source) * bytes_per_row
+                  : const_cast<png_bytep>(bitmap.Row(source));
   }
   WriteFile(path, layout, rows);
 }

@@ -23,9 +23,10 @@ PngOptions AspectCorrected();
 void WritePng(const std::filesystem::path& path, const ScreenImage& image,
               const PngOptions& options);
 
-// A 1-bit grey PNG of a picture in the screen's pixels, lit pixels white, with the display's pixel
-// shape recorded (pHYs). Throws std::runtime_error naming the file when it cannot be written; no
-// partial file is left behind.
-void WritePng(const std::filesystem::path& path, const Bitmap& bitmap);
+// A 1-bit grey PNG of a picture in the screen's pixels, lit pixels white, each pixel scaled as the
+// options say, with the display's pixel shape recorded (pHYs) unless they say otherwise. Throws
+// std::runtime_error naming the file when it cannot be written; no partial file is left behind.
+void WritePng(const std::filesystem::path& path, const Bitmap& bitmap,
+              const PngOptions& options = {});
 
 }  // namespace twig

@@ -26,15 +26,6 @@ constexpr const char* kExitStatus =
     "during the run, 5 keys from a stream turned bad during the run, 129, 130 or 143 ended by "
     "SIGHUP, SIGINT or SIGTERM.";
 
-int ParseGeneration(std::string_view text) {
-  int generation = 0;
-  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), generation);
-  if (error != std::errc{} || stop != text.data() + text.size() || generation < 1) {
-    throw UsageError("invalid generation " + QuotedInput(text) + ": expected a number from 1");
-  }
-  return generation;
-}
-
 void DeclareResume(CLI::App& app, CommandLine& line) {
   AddValue(app, "--resume", "FILE",
            "replay the session recorded in FILE, showing nothing, up to where the generation of "
@@ -43,15 +34,6 @@ void DeclareResume(CLI::App& app, CommandLine& line) {
            [&line](const std::string& value) { line.resume = value; });
   AddValue(app, "--at-generation", "N", "the generation of --resume to go back to, from 1",
            [&line](const std::string& value) { line.at_generation = ParseGeneration(value); });
-}
-
-// "HH:MM:SS.CC", each field two digits and in range.
-TimeOfDay ParseClock(std::string_view text) {
-  const auto time = ParseTimeOfDay(text);
-  if (!time) {
-    throw UsageError("invalid clock " + QuotedInput(text) + ": expected HH:MM:SS.CC");
-  }
-  return *time;
 }
 
 void DeclareInput(CLI::App& app, CommandLine& line) {
@@ -108,6 +90,24 @@ void DeclareWindow(CLI::App& app, CommandLine& line) {
 }
 
 }  // namespace
+
+int ParseGeneration(std::string_view text, int least) {
+  int generation = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), generation);
+  if (error != std::errc{} || stop != text.data() + text.size() || generation < least) {
+    throw UsageError("invalid generation " + QuotedInput(text) + ": expected a number from " +
+                     std::to_string(least));
+  }
+  return generation;
+}
+
+TimeOfDay ParseClock(std::string_view text) {
+  const auto time = ParseTimeOfDay(text);
+  if (!time) {
+    throw UsageError("invalid clock " + QuotedInput(text) + ": expected HH:MM:SS.CC");
+  }
+  return *time;
+}
 
 std::unique_ptr<CLI::App> DeclareProgram(CommandLine& line) {
   auto app = NewCommand("twiglings",

@@ -35,6 +35,12 @@ struct CommandLine {
   int at_generation = 0;                         // --at-generation N: where in it, from 1
 };
 
+// A generation number of the command line, from `least`; throws UsageError for anything else.
+int ParseGeneration(std::string_view text, int least = 1);
+
+// "HH:MM:SS.CC", each field two digits and in range; throws UsageError for anything else.
+TimeOfDay ParseClock(std::string_view text);
+
 // The program's own options, declared once: the parser, --help, the manual page and the usage page
 // all read this. Each value goes into `line` as it is read.
 std::unique_ptr<CLI::App> DeclareProgram(CommandLine& line);

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/history/fossil_cells.hpp"
 #include "app/history/fossil_record_layout.hpp"
-#include "app/render/screen_painter.hpp"
 #include "console/font8x8.hpp"
 
 namespace twig {
@@ -26,27 +26,31 @@ void WriteText(Bitmap& record, Layout::Place at, std::string_view text) {
   }
 }
 
-// Only lit pixels are copied, a byte of the screen at a time, since most of a brood is dark.
-void CopyCell(const Screen& screen, int individual, Bitmap& record, Layout::Place to) {
-  const Layout::Place from = Layout::CellOnScreen(individual);
-  const int right = std::min(from.x + Layout::kCellWidth, Screen::kWidth);
+void WriteTextEndingAt(Bitmap& record, Layout::Place end, std::string_view text) {
+  WriteText(record, {end.x - TextWidth(text), end.y}, text);
+}
+
+// Only lit pixels are copied, a byte of the screen at a time, since most of a drawing is dark.
+void CopyCell(const CellView& view, Bitmap& record, Layout::Place to) {
+  const Screen& screen = *view.screen;
   for (int y = 0; y < Layout::kCellHeight; ++y) {
-    const std::uint8_t* row = screen.PixelRow(from.y + y);
-    for (int x = from.x; x < right; ++x) {
+    const std::uint8_t* row = screen.PixelRow(view.top + y);
+    for (int x = view.left; x < view.left + view.width; ++x) {
       if (row[x / 8] == 0) {
         x |= 7;
-      } else if (screen.Pixel(x, from.y + y)) {
-        record.Light(to.x + x - from.x, to.y + y);
+      } else if (screen.Pixel(x, view.top + y)) {
+        record.Light(to.x + x - view.left, to.y + y);
       }
     }
   }
 }
 
+// Around the cell and its caption, through the gap.
 void Frame(Bitmap& record, Layout::Place cell) {
   const int left = cell.x - Layout::kGap / 2;
   const int top = cell.y - Layout::kGap / 2;
   const int right = cell.x + Layout::kCellWidth + Layout::kGap / 2 - 1;
-  const int bottom = cell.y + Layout::kCellHeight + Layout::kGap / 2 - 1;
+  const int bottom = cell.y + Layout::kCellHeight + Layout::kCaptionHeight + Layout::kGap / 2 - 1;
   for (int x = left; x <= right; ++x) {
     record.Light(x, top);
     record.Light(x, bottom);
@@ -57,32 +61,36 @@ void Frame(Bitmap& record, Layout::Place cell) {
   }
 }
 
-void DrawGeneration(ScreenPainter& painter, const BredGeneration& bred, int generation,
-                    Bitmap& record) {
-  const Screen& screen = painter.PaintBrood(bred.genes, bred.brood_size);
-  for (int individual = 0; individual < bred.brood_size; ++individual) {
-    const Layout::Place cell = Layout::CellInRecord(generation, individual);
-    CopyCell(screen, individual, record, cell);
-    if (bred.chosen == individual + 1) {
+void DrawRow(const Layout& layout, FossilCells& cells, const FossilRow& row, Bitmap& record) {
+  for (int individual = 0; individual < row.cells; ++individual) {
+    const Layout::Place cell = layout.CellInRecord(row.slot, individual);
+    const CellView view = cells.Cell(row, individual);
+    CopyCell(view, record, cell);
+    if (row.number != 0) {
+      WriteText(record, layout.CaptionStart(row.slot, individual), std::to_string(individual + 1));
+    }
+    WriteTextEndingAt(record, layout.CaptionEnd(row.slot, individual), view.magnification);
+    if (row.chosen == individual + 1) {
       Frame(record, cell);
     }
   }
-  const std::string number = std::to_string(generation + 1);
-  const Layout::Place end = Layout::LabelEnd(generation);
-  WriteText(record, {end.x - static_cast<int>(number.size()) * Layout::kGlyphSize, end.y}, number);
+  WriteTextEndingAt(record, layout.LabelEnd(row.slot), std::to_string(row.number));
+  WriteText(record, layout.GenesLineStart(row.slot), row.genes_line);
 }
 
 }  // namespace
 
-Bitmap DrawFossilRecord(const SessionHistory& history) {
-  const Layout layout(history);
-  Bitmap record(layout.Width(), layout.Height());
-  ScreenPainter painter(false);
-  for (std::size_t generation = 0; generation < history.generations.size(); ++generation) {
-    DrawGeneration(painter, history.generations[generation], static_cast<int>(generation), record);
+Bitmap DrawFossilRecord(const FossilRecord& record, Cells cells) {
+  const Layout layout(record);
+  Bitmap picture(layout.Width(), layout.Height());
+  FossilCells drawn(cells, false);
+  for (const FossilRow& row : record.rows) {
+    DrawRow(layout, drawn, row, picture);
   }
-  WriteText(record, layout.NotePlace(), layout.Note());
-  return record;
+  for (const FossilNote& note : record.notes) {
+    WriteText(picture, layout.NotePlace(note.slot), note.text);
+  }
+  return picture;
 }
 
 }  // namespace twig

@@ -11,39 +11,43 @@ namespace {
 // The screen's brood grid place of each cell: its stem stands mid-cell.
 constexpr int kFirstCellLeft = kFirstStemX - kGridPitch / 2;
 
-int BroadestBrood(const SessionHistory& history) {
-  int broadest = 1;
-  for (const BredGeneration& generation : history.generations) {
-    broadest = std::max(broadest, generation.brood_size);
+using Layout = FossilRecordLayout;
+
+int WidestColumn(const FossilRecord& record) {
+  int widest = Layout::kLabelWidth + Layout::kColumnPitch;
+  for (const FossilRow& row : record.rows) {
+    widest = std::max({widest, Layout::kLabelWidth + row.cells * Layout::kColumnPitch,
+                       Layout::kLabelWidth + Layout::kGap + TextWidth(row.genes_line)});
   }
-  return broadest;
+  for (const FossilNote& note : record.notes) {
+    widest = std::max(widest, TextWidth(note.text) + 2 * Layout::kGap);
+  }
+  return widest;
 }
 
-// "The record stops here" or "Then the failure report: Overflow" and the like; empty at a normal
-// end.
-std::string ClosingNote(const SessionHistory& history) {
-  switch (history.ending) {
-    case SessionEnding::Normal:
-      return {};
-    case SessionEnding::KeysRanOut:
-      return "The record stops here";
-    case SessionEnding::FailureReport:
-      return "Then the failure report: " + history.failure;
+int Bottom(const FossilRecord& record) {
+  int bottom = 0;
+  for (const FossilRow& row : record.rows) {
+    bottom = std::max(bottom, (row.slot.line + 1) * Layout::kRowPitch);
   }
-  return {};
+  for (const FossilNote& note : record.notes) {
+    bottom = std::max(bottom, note.slot.line * Layout::kRowPitch + Layout::kNoteHeight);
+  }
+  return bottom;
 }
 
 }  // namespace
 
-FossilRecordLayout::FossilRecordLayout(const SessionHistory& history)
-    : note_(ClosingNote(history)),
-      rows_height_(static_cast<int>(history.generations.size()) * kRowPitch),
-      width_(std::max(kLabelWidth + BroadestBrood(history) * kColumnPitch,
-                      static_cast<int>(note_.size() + 1) * kGlyphSize + kGap)),
-      height_(rows_height_ + (note_.empty() ? 0 : kGlyphSize + 2 * kGap)) {}
+int TextWidth(std::string_view text) {
+  return static_cast<int>(text.size()) * FossilRecordLayout::kGlyphSize;
+}
 
-FossilRecordLayout::Place FossilRecordLayout::CellInRecord(int generation, int individual) {
-  return {kLabelWidth + individual * kColumnPitch + kGap / 2, generation * kRowPitch + kGap / 2};
+FossilRecordLayout::FossilRecordLayout(const FossilRecord& record)
+    : column_width_(WidestColumn(record)), columns_(record.columns), height_(Bottom(record)) {}
+
+FossilRecordLayout::Place FossilRecordLayout::CellInRecord(RecordSlot slot, int individual) const {
+  return {Left(slot) + kLabelWidth + individual * kColumnPitch + kGap / 2,
+          slot.line * kRowPitch + kGap / 2};
 }
 
 FossilRecordLayout::Place FossilRecordLayout::CellOnScreen(int individual) {
@@ -51,9 +55,28 @@ FossilRecordLayout::Place FossilRecordLayout::CellOnScreen(int individual) {
           (individual / kPlacesInARow) * kCellHeight};
 }
 
-FossilRecordLayout::Place FossilRecordLayout::LabelEnd(int generation) {
-  return {kLabelWidth - kGlyphSize,
-          generation * kRowPitch + kGap / 2 + (kCellHeight - kGlyphSize) / 2};
+FossilRecordLayout::Place FossilRecordLayout::CaptionStart(RecordSlot slot, int individual) const {
+  const Place cell = CellInRecord(slot, individual);
+  return {cell.x, cell.y + kCellHeight + 1};
+}
+
+FossilRecordLayout::Place FossilRecordLayout::CaptionEnd(RecordSlot slot, int individual) const {
+  const Place cell = CellInRecord(slot, individual);
+  return {cell.x + kCellWidth, cell.y + kCellHeight + 1};
+}
+
+FossilRecordLayout::Place FossilRecordLayout::LabelEnd(RecordSlot slot) const {
+  return {Left(slot) + kLabelWidth - kGlyphSize,
+          slot.line * kRowPitch + kGap / 2 + (kCellHeight - kGlyphSize) / 2};
+}
+
+FossilRecordLayout::Place FossilRecordLayout::GenesLineStart(RecordSlot slot) const {
+  return {Left(slot) + kLabelWidth + kGap / 2,
+          slot.line * kRowPitch + kGap + kCellHeight + kCaptionHeight + kGap / 2};
+}
+
+FossilRecordLayout::Place FossilRecordLayout::NotePlace(RecordSlot slot) const {
+  return {Left(slot) + kGap, slot.line * kRowPitch + kGap};
 }
 
 }  // namespace twig

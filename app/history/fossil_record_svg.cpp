@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/history/fossil_cells.hpp"
 #include "app/history/fossil_record_layout.hpp"
-#include "app/render/screen_painter.hpp"
 #include "console/font8x8.hpp"
 #include "formats/svg_file.hpp"
 
@@ -20,89 +21,90 @@ using Layout = FossilRecordLayout;
 
 std::string Number(int value) { return std::to_string(value); }
 
-// Every glyph is drawn once, as a path of its lit pixels, and used wherever it stands.
-std::string GlyphDefinitions(const std::set<std::uint8_t>& characters) {
-  std::string defs = "<defs>\n";
-  for (const std::uint8_t character : characters) {
-    defs += "<path id=\"c" + Number(character) + "\" d=\"";
-    for (int line = 0; line < Layout::kGlyphSize; ++line) {
-      for (int column = 0; column < Layout::kGlyphSize; ++column) {
-        if (GlyphPixelLit(character, line, column)) {
-          defs += "M" + Number(column) + " " + Number(line) + "h1v1h-1z";
+std::string At(int x, int y) { return " x=\"" + Number(x) + "\" y=\"" + Number(y) + "\""; }
+
+// What the drawing defines once and uses wherever it stands: every glyph as a path of its lit
+// pixels, every word as its glyphs, every biomorph drawn alone as its lines.
+class Definitions {
+ public:
+  // Uses of the text's words, one glyph wide apart, from `at`.
+  std::string Text(Layout::Place at, std::string_view text) {
+    std::string uses;
+    std::size_t start = 0;
+    while (start < text.size()) {
+      const std::size_t end = std::min(text.find(' ', start), text.size());
+      if (end > start) {
+        uses += "<use href=\"#" + Word(text.substr(start, end - start)) + "\"" +
+                At(at.x + TextWidth(text.substr(0, start)), at.y) + "/>\n";
+      }
+      start = end + 1;
+    }
+    return uses;
+  }
+
+  std::string TextEndingAt(Layout::Place end, std::string_view text) {
+    return Text({end.x - TextWidth(text), end.y}, text);
+  }
+
+  // The id of a drawing alone, defined on the first call for its key.
+  std::string Drawing(const std::string& key, const std::string& definition_body) {
+    auto [place, is_new] = drawings_.emplace(key, "b" + Number(static_cast<int>(drawings_.size())));
+    if (is_new) {
+      defs_ += "<symbol id=\"" + place->second + "\"" + definition_body + "</symbol>\n";
+    }
+    return place->second;
+  }
+
+  std::string All() const { return "<defs>\n" + GlyphDefinitions() + defs_ + "</defs>\n"; }
+
+ private:
+  std::string Word(std::string_view word) {
+    auto [place, is_new] =
+        words_.emplace(std::string(word), "w" + Number(static_cast<int>(words_.size())));
+    if (is_new) {
+      defs_ += "<g id=\"" + place->second + "\">";
+      for (std::size_t at = 0; at < word.size(); ++at) {
+        const auto code = static_cast<std::uint8_t>(word[at]);
+        glyphs_.insert(code);
+        defs_ += "<use href=\"#c" + Number(code) + "\"" +
+                 (at == 0 ? std::string() : " x=\"" + Number(static_cast<int>(at) * 8) + "\"") +
+                 "/>";
+      }
+      defs_ += "</g>\n";
+    }
+    return place->second;
+  }
+
+  std::string GlyphDefinitions() const {
+    std::string defs;
+    for (const std::uint8_t character : glyphs_) {
+      defs += "<path id=\"c" + Number(character) + "\" d=\"";
+      for (int line = 0; line < Layout::kGlyphSize; ++line) {
+        for (int column = 0; column < Layout::kGlyphSize; ++column) {
+          if (GlyphPixelLit(character, line, column)) {
+            defs += "M" + Number(column) + " " + Number(line) + "h1v1h-1z";
+          }
         }
       }
+      defs += "\"/>\n";
     }
-    defs += "\"/>\n";
+    return defs;
   }
-  return defs + "</defs>\n";
-}
 
-std::string Text(Layout::Place at, std::string_view text) {
-  std::string uses;
-  for (std::size_t character = 0; character < text.size(); ++character) {
-    uses += "<use href=\"#c" + Number(static_cast<std::uint8_t>(text[character])) + "\" x=\"" +
-            Number(at.x + static_cast<int>(character) * Layout::kGlyphSize) + "\" y=\"" +
-            Number(at.y) + "\"/>\n";
-  }
-  return uses;
-}
+  std::set<std::uint8_t> glyphs_;
+  std::map<std::string, std::string> words_;
+  std::map<std::string, std::string> drawings_;
+  std::string defs_;
+};
 
-bool Touches(const DrawnLine& line, Layout::Place cell) {
+bool Touches(const DrawnLine& line, const CellView& view) {
   // A line is a pixel wide and reaches half a pixel past its ends.
   const int left = std::min(line.x1.Value(), line.x2.Value());
   const int right = std::max(line.x1.Value(), line.x2.Value());
   const int top = std::min(line.y1.Value(), line.y2.Value());
   const int bottom = std::max(line.y1.Value(), line.y2.Value());
-  return right >= cell.x && left < cell.x + Layout::kCellWidth && bottom >= cell.y &&
-         top < cell.y + Layout::kCellHeight;
-}
-
-// One move and one line of a path: each line keeps its own square caps, as a line element would,
-// in a third of the text.
-void AppendLine(std::string& path, const DrawnLine& line) {
-  path += 'M';
-  path += Number(line.x1.Value());
-  path += ' ';
-  path += Number(line.y1.Value());
-  path += 'L';
-  path += Number(line.x2.Value());
-  path += ' ';
-  path += Number(line.y2.Value());
-}
-
-std::string GenesTitle(const GeneTable& genes, int individual) {
-  std::string title = "<title>individual " + Number(individual) + ":";
-  for (Integer gene = 1; gene <= 8; ++gene) {
-    title += (gene == 1 ? " " : ", ") + Number(genes.Get(individual, gene).Value());
-  }
-  return title + "</title>\n";
-}
-
-// The cell is a window onto the brood screen, in the screen's own coordinates.
-std::string Cell(const BredGeneration& bred, const std::vector<DrawnLine>& lines, int individual,
-                 Layout::Place in_record) {
-  const Layout::Place on_screen = Layout::CellOnScreen(individual);
-  std::string cell = "<g>\n" + GenesTitle(bred.genes, individual + 1) + "<svg x=\"" +
-                     Number(in_record.x) + "\" y=\"" + Number(in_record.y) + "\" width=\"" +
-                     Number(Layout::kCellWidth) + "\" height=\"" + Number(Layout::kCellHeight) +
-                     "\" viewBox=\"" + Number(on_screen.x) + " " + Number(on_screen.y) + " " +
-                     Number(Layout::kCellWidth) + " " + Number(Layout::kCellHeight) + "\">\n" +
-                     "<rect x=\"" + Number(on_screen.x) + "\" y=\"" + Number(on_screen.y) +
-                     "\" width=\"100%\" height=\"100%\" fill=\"white\"/>\n" +
-                     "<path class=\"lines\" transform=\"translate(0.5 0.5)\" d=\"";
-  for (const DrawnLine& line : lines) {
-    if (Touches(line, on_screen)) {
-      AppendLine(cell, line);
-    }
-  }
-  return cell + "\"/>\n</svg>\n</g>\n";
-}
-
-std::string Frame(Layout::Place cell) {
-  // Through the middle of the pixels that frame the cell in the picture, two pixels out.
-  return "<rect class=\"chosen\" x=\"" + Number(cell.x - 2) + ".5\" y=\"" + Number(cell.y - 2) +
-         ".5\" width=\"" + Number(Layout::kCellWidth + 3) + "\" height=\"" +
-         Number(Layout::kCellHeight + 3) + "\"/>\n";
+  return right >= view.left && left < view.left + view.width && bottom >= view.top &&
+         top < view.top + Layout::kCellHeight;
 }
 
 // A tree passes over many of its lines more than once; a line drawn again adds nothing to the
@@ -126,51 +128,121 @@ std::vector<DrawnLine> DistinctLines(const std::vector<DrawnLine>& drawn) {
   return lines;
 }
 
-std::string Generation(ScreenPainter& painter, const BredGeneration& bred, int generation) {
-  painter.PaintBrood(bred.genes, bred.brood_size);
-  const std::vector<DrawnLine> lines = DistinctLines(painter.Lines());
-  const std::string number = Number(generation + 1);
-  const Layout::Place end = Layout::LabelEnd(generation);
-  std::string text =
-      Text({end.x - static_cast<int>(number.size()) * Layout::kGlyphSize, end.y}, number);
-  for (int individual = 0; individual < bred.brood_size; ++individual) {
-    const Layout::Place cell = Layout::CellInRecord(generation, individual);
-    text += Cell(bred, lines, individual, cell);
-    if (bred.chosen == individual + 1) {
-      text += Frame(cell);
+// The window onto the screen, in the screen's own coordinates, and the lines that cross it, each
+// a move and a line of one path that keeps its own square caps, as a line element would.
+std::string WindowBody(const CellView& view, const std::vector<DrawnLine>& lines) {
+  std::string body = " viewBox=\"" + Number(view.left) + " " + Number(view.top) + " " +
+                     Number(view.width) + " " + Number(Layout::kCellHeight) +
+                     "\">\n<path class=\"lines\" transform=\"translate(0.5 0.5)\" d=\"";
+  for (const DrawnLine& line : lines) {
+    if (Touches(line, view)) {
+      body += "M" + Number(line.x1.Value()) + " " + Number(line.y1.Value()) + "L" +
+              Number(line.x2.Value()) + " " + Number(line.y2.Value());
     }
   }
-  return text;
+  return body + "\"/>\n";
 }
 
-std::set<std::uint8_t> CharactersOf(const Layout& layout) {
-  std::set<std::uint8_t> characters(layout.Note().begin(), layout.Note().end());
-  for (char digit = '0'; digit <= '9'; ++digit) {
-    characters.insert(static_cast<std::uint8_t>(digit));
+std::string GenesTitle(const GeneTable& genes, int individual) {
+  std::string title = "<title>individual " + Number(individual) + ":";
+  for (Integer gene = 1; gene <= 8; ++gene) {
+    title += (gene == 1 ? " " : ", ") + Number(genes.Get(individual, gene).Value());
   }
-  characters.erase(' ');
-  return characters;
+  return title + "</title>\n";
 }
+
+std::string DrawingKey(const GeneTable& genes, int individual, const CellView& view) {
+  std::string key = view.magnification;
+  for (Integer gene = 2; gene <= 8; ++gene) {
+    key += "," + Number(genes.Get(individual, gene).Value());
+  }
+  return key;
+}
+
+std::string Frame(Layout::Place cell) {
+  // Through the middle of the pixels that frame the cell in the picture, two pixels out.
+  return "<rect class=\"chosen\" x=\"" + Number(cell.x - 2) + ".5\" y=\"" + Number(cell.y - 2) +
+         ".5\" width=\"" + Number(Layout::kCellWidth + 3) + "\" height=\"" +
+         Number(Layout::kCellHeight + Layout::kCaptionHeight + 3) + "\"/>\n";
+}
+
+class RecordWriter {
+ public:
+  RecordWriter(const Layout& layout, Cells cells)
+      : layout_(layout), cells_(cells), drawn_(cells, true) {}
+
+  std::string Row(const FossilRow& row) {
+    std::string text = defs_.TextEndingAt(layout_.LabelEnd(row.slot), Number(row.number));
+    for (int individual = 0; individual < row.cells; ++individual) {
+      text += Cell(row, individual);
+    }
+    if (!row.genes_line.empty()) {
+      text += "<g>\n<title>" + row.genes_line + "</title>\n" +
+              defs_.Text(layout_.GenesLineStart(row.slot), row.genes_line) + "</g>\n";
+    }
+    return text;
+  }
+
+  const Definitions& Defs() const { return defs_; }
+  Definitions& Defs() { return defs_; }
+
+ private:
+  std::string Cell(const FossilRow& row, int individual) {
+    const Layout::Place cell = layout_.CellInRecord(row.slot, individual);
+    const CellView view = drawn_.Cell(row, individual);
+    std::string text = "<g>\n" + GenesTitle(*row.genes, individual + 1) + "<rect" +
+                       At(cell.x, cell.y) + " width=\"" + Number(Layout::kCellWidth) +
+                       "\" height=\"" + Number(Layout::kCellHeight) + "\" fill=\"white\"/>\n";
+    const std::string size =
+        " width=\"" + Number(view.width) + "\" height=\"" + Number(Layout::kCellHeight) + "\"";
+    if (cells_ == Cells::Alone) {
+      const std::string id = defs_.Drawing(DrawingKey(*row.genes, individual + 1, view),
+                                           WindowBody(view, DistinctLines(*view.lines)));
+      text += "<use href=\"#" + id + "\"" + At(cell.x, cell.y) + size + "/>\n";
+    } else {
+      if (lines_of_ != &row) {
+        lines_ = DistinctLines(*view.lines);
+        lines_of_ = &row;
+      }
+      text += "<svg" + At(cell.x, cell.y) + size + WindowBody(view, lines_) + "</svg>\n";
+    }
+    if (row.number != 0) {
+      text += defs_.Text(layout_.CaptionStart(row.slot, individual), Number(individual + 1));
+    }
+    text += defs_.TextEndingAt(layout_.CaptionEnd(row.slot, individual), view.magnification);
+    if (row.chosen == individual + 1) {
+      text += Frame(cell);
+    }
+    return text + "</g>\n";
+  }
+
+  const Layout& layout_;
+  Cells cells_;
+  FossilCells drawn_;
+  Definitions defs_;
+  std::vector<DrawnLine> lines_;
+  const FossilRow* lines_of_ = nullptr;
+};
 
 }  // namespace
 
-std::string FossilRecordSvg(const SessionHistory& history) {
-  const Layout layout(history);
-  const std::string width = Number(layout.Width());
-  const std::string height = Number(layout.Height());
-  std::string svg =
-      SvgOpening(layout.Width(), layout.Height()) +
-      // A pixel's centre lies half a unit into its square; square caps reach half a unit past
-      // each end, so that a line's ends and a single point cover their whole pixels.
-      "<style>.chosen { fill: none; stroke: black; } .lines { fill: none; stroke: black; "
-      "stroke-linecap: square; }</style>\n" +
-      GlyphDefinitions(CharactersOf(layout)) + "<rect width=\"" + width + "\" height=\"" + height +
-      "\" fill=\"#eee\"/>\n";
-  ScreenPainter painter(true);
-  for (std::size_t generation = 0; generation < history.generations.size(); ++generation) {
-    svg += Generation(painter, history.generations[generation], static_cast<int>(generation));
+std::string FossilRecordSvg(const FossilRecord& record, Cells cells) {
+  const Layout layout(record);
+  RecordWriter writer(layout, cells);
+  std::string body;
+  for (const FossilRow& row : record.rows) {
+    body += writer.Row(row);
   }
-  return svg + Text(layout.NotePlace(), layout.Note()) + "</svg>\n";
+  for (const FossilNote& note : record.notes) {
+    body += writer.Defs().Text(layout.NotePlace(note.slot), note.text);
+  }
+  return SvgOpening(layout.Width(), layout.Height()) +
+         // A pixel's centre lies half a unit into its square; square caps reach half a unit past
+         // each end, so that a line's ends and a single point cover their whole pixels.
+         "<style>.chosen { fill: none; stroke: black; } .lines { fill: none; stroke: black; "
+         "stroke-linecap: square; }</style>\n" +
+         writer.Defs().All() + "<rect width=\"" + Number(layout.Width()) + "\" height=\"" +
+         Number(layout.Height()) + "\" fill=\"#eee\"/>\n" + body + "</svg>\n";
 }
 
 }  // namespace twig

@@ -2,10 +2,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/history/fossil_record_rows.hpp"
+#include "console/time_of_day.hpp"
 
 namespace CLI {
 class App;
@@ -16,9 +20,14 @@ namespace twig {
 // What `twiglings history` is asked to draw and where to put it.
 struct HistoryArguments {
   bool help = false;
-  std::filesystem::path session;
+  std::vector<std::filesystem::path> sessions;  // one, or the branches of one tree
   std::filesystem::path output;
-  bool svg = false;  // from the output's extension; PNG otherwise
+  bool svg = false;                // from the output's extension; PNG otherwise
+  std::optional<TimeOfDay> clock;  // for readings the record does not hold
+  Cells cells = Cells::Alone;
+  int from = 0;           // the first row drawn: 0 is the starting biomorph
+  std::optional<int> to;  // the last, the session's last generation unless given
+  bool aspect_corrected = false;
 };
 
 // What history's options say, before their combination is checked.

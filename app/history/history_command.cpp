@@ -1,19 +1,22 @@
 #include "app/history/history_command.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "app/cli/command_line.hpp"
 #include "app/files/output_file.hpp"
 #include "app/files/output_is_input.hpp"
 #include "app/history/fossil_record_bitmap.hpp"
+#include "app/history/fossil_record_layout.hpp"
+#include "app/history/fossil_record_pages.hpp"
 #include "app/history/fossil_record_svg.hpp"
 #include "app/history/history_arguments.hpp"
 #include "app/history/session_history.hpp"
 #include "app/run/load_script.hpp"
 #include "formats/png_file.hpp"
 #include "formats/quoted_input.hpp"
-#include "formats/usage_error.hpp"
 #include "formats/whole_file.hpp"
 #include "platform/standard_output.hpp"
 #include "session/exit_status.hpp"
@@ -22,8 +25,9 @@ namespace twig {
 
 namespace {
 
-SessionHistory HistoryOf(const std::filesystem::path& session) {
-  SessionHistory history = ReplayHistory(LoadRecording(session));
+SessionHistory HistoryOf(const HistoryArguments& given, const std::filesystem::path& session) {
+  SessionHistory history =
+      ReplayHistory(LoadRecording(session), {given.clock, QuotedPath(session)});
   // A run that failed before its first brood is a session all the same: its record is the note.
   if (history.generations.empty() && history.ending != SessionEnding::FailureReport) {
     throw UsageError(QuotedPath(session) + " holds no generation of a session");
@@ -31,12 +35,35 @@ SessionHistory HistoryOf(const std::filesystem::path& session) {
   return history;
 }
 
+int Longest(const std::vector<SessionHistory>& histories) {
+  int longest = 0;
+  for (const SessionHistory& history : histories) {
+    longest = std::max(longest, static_cast<int>(history.generations.size()));
+  }
+  return longest;
+}
+
+// The range is checked against the longest branch.
+void CheckRange(const HistoryArguments& given, const std::vector<SessionHistory>& histories) {
+  const int held = Longest(histories);
+  if (given.to.value_or(0) > held || given.from > held) {
+    const std::string name = histories.size() == 1 ? QuotedPath(given.sessions.front())
+                                                   : std::string("the longest session");
+    throw UsageError(name + " holds " + std::to_string(held) +
+                     (held == 1 ? " generation" : " generations") +
+                     ": --from and --to must be from 0 to " + std::to_string(held));
+  }
+}
+
 // The picture replaces its output whole, so an output that is the record would lose the session.
 void CheckOutput(const HistoryArguments& given) {
   CheckWritable(given.output, "output file");
-  const RoleOfFile session{given.session, "session record"};
+  std::vector<RoleOfFile> sessions;
+  for (const std::filesystem::path& session : given.sessions) {
+    sessions.push_back({session, "session record"});
+  }
   const RoleOfFile output{given.output, "output file"};
-  RefuseOutputThatIsInput({&session, 1}, {&output, 1});
+  RefuseOutputThatIsInput(sessions, {&output, 1});
 }
 
 }  // namespace
@@ -48,11 +75,22 @@ int RunHistoryCommand(std::span<const std::string_view> arguments) {
     return kNormalEnd;
   }
   CheckOutput(given);
-  const SessionHistory history = HistoryOf(given.session);
+  std::vector<SessionHistory> histories;
+  for (const std::filesystem::path& session : given.sessions) {
+    histories.push_back(HistoryOf(given, session));
+  }
+  CheckRange(given, histories);
+  std::vector<RecordedBranch> branches;
+  for (std::size_t branch = 0; branch < histories.size(); ++branch) {
+    branches.push_back({&histories[branch], QuotedPath(given.sessions[branch])});
+  }
+  const FossilRecord record = RecordOf(branches, given.from, given.to.value_or(Longest(histories)));
   if (given.svg) {
-    WriteWholeFile(given.output, FossilRecordSvg(history), "SVG file");
+    WriteWholeFile(given.output, FossilRecordSvg(record, given.cells), "SVG file");
   } else {
-    WritePng(given.output, DrawFossilRecord(history));
+    WritePngPages(given.output, DrawFossilRecord(record, given.cells),
+                  FossilRecordLayout::kRowPitch,
+                  given.aspect_corrected ? AspectCorrected() : PngOptions{});
   }
   return kNormalEnd;
 }

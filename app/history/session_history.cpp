@@ -42,12 +42,14 @@ class HistoryKeeper final : public ParentChoiceListener {
   HistoryKeeper(SessionHistory& history, const KeyCount& keys, std::size_t most_generations)
       : history_(history), keys_(keys), most_generations_(most_generations) {}
 
+  void StartDrawn(const GeneTable& genes) override { history_.start = genes; }
+
   void BroodDrawn(const GeneTable& genes, Integer n) override {
     if (history_.generations.size() == most_generations_) {
       throw UsageError("the session has more than " + std::to_string(most_generations_) +
                        " generations, more than a history can show");
     }
-    history_.generations.push_back({genes, n.Value(), std::nullopt, 0});
+    history_.generations.push_back({genes, n.Value(), std::nullopt, std::nullopt, 0});
     asked_ = false;
   }
 
@@ -56,8 +58,9 @@ class HistoryKeeper final : public ParentChoiceListener {
     asked_ = true;
   }
 
-  void ParentChosen(Integer individual, const GeneTable& /*genes*/) override {
+  void ParentChosen(Integer individual, const GeneTable& genes) override {
     history_.generations.back().chosen = individual.Value();
+    history_.generations.back().after_choice = genes;
   }
 
   // The record stopped before the last brood's question: it hands over where replaying it can go
@@ -77,8 +80,16 @@ class HistoryKeeper final : public ParentChoiceListener {
 
 }  // namespace
 
-SessionHistory ReplayHistory(RecordedSession session, std::size_t most_generations) {
-  HeadlessReplay replay(std::move(session));
+SessionHistory ReplayHistory(RecordedSession session, const ReplayClock& clock,
+                             std::size_t most_generations) {
+  HeadlessReplay replay(std::move(session), clock.fixed, [&clock] {
+    if (clock.live_will_do) {
+      return;
+    }
+    throw UsageError(clock.record +
+                     " has no {Clock=...} readings for its random draws: give --clock "
+                     "HH:MM:SS.CC to replay it");
+  });
   KeyCount keys(replay.Get());
   Console console(keys);
   SessionHistory history;

@@ -7,8 +7,9 @@
 
 namespace twig {
 
-// The largest magnification that the magnified view accepts for individual 1 of every table,
-// found among all single-precision values by halving; 0 when no positive one fits them all.
-Single LargestMagnification(const std::vector<GeneTable>& tables);
+// The largest magnification, found among all single-precision values by halving, at which the
+// magnified view accepts individual 1 of every table and draws every line of it wholly on the
+// screen below its top text row, where a film's caption stands; 0 when no positive one does.
+Single LargestMagnificationOnScreen(const std::vector<GeneTable>& tables);
 
 }  // namespace twig

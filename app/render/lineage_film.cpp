@@ -30,7 +30,7 @@ Bitmap BitmapOf(const Screen& screen) {
 Single MagnificationFor(const LineageFilmRequest& request, const std::vector<LineageRow>& rows,
                         const std::vector<GeneTable>& tables) {
   if (!request.magnification) {
-    return LargestMagnification(tables);
+    return LargestMagnificationOnScreen(tables);
   }
   for (std::size_t row = 0; row < rows.size(); ++row) {
     if (!MagnificationFits(tables[row], kIndividual, *request.magnification)) {

@@ -10,7 +10,8 @@ namespace twig {
 struct LineageFilmRequest {
   std::filesystem::path lineage;
   std::filesystem::path output;
-  std::optional<Single> magnification;  // otherwise the largest that fits every row
+  // Otherwise the largest at which every frame lies on the screen, below the caption.
+  std::optional<Single> magnification;
   int delay_ms = 500;
   bool aspect_corrected = false;
 };

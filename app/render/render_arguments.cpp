@@ -97,7 +97,8 @@ void DeclareFilm(CLI::App& app, RenderOptions& given) {
   AddValue(app, "--lineage", "FILE.csv",
            "a GIF film of the lineage that --lineage wrote: one frame per row, the chosen "
            "individual alone in the magnified view with its generation; the magnification is the "
-           "largest that the view accepts for every row, unless --magnification is given",
+           "largest at which every frame lies on the screen below its caption, unless "
+           "--magnification is given",
            [&given](const std::string& value) { given.arguments.lineage = value; });
   AddValue(app, "--delay", "MS",
            "the film's frame time, " + std::to_string(kShortestDelay) + " to " +

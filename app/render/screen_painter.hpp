@@ -26,6 +26,8 @@ class ScreenPainter {
   // Writes the text over the picture, from the top left corner.
   const Screen& Caption(std::string_view text);
   const std::vector<DrawnLine>& Lines() const { return lines_; }
+  // The screen as the last picture left it.
+  const Screen& Painted() const { return console_.GetScreen(); }
 
  private:
   void Clear();

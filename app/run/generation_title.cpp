@@ -8,6 +8,12 @@ GenerationTitle::GenerationTitle(std::function<void(int)> show_generation,
                                  ParentChoiceListener* next)
     : show_generation_(std::move(show_generation)), next_(next) {}
 
+void GenerationTitle::StartDrawn(const GeneTable& genes) {
+  if (next_ != nullptr) {
+    next_->StartDrawn(genes);
+  }
+}
+
 void GenerationTitle::BroodDrawn(const GeneTable& genes, Integer n) {
   show_generation_(++generation_);
   if (next_ != nullptr) {

@@ -12,6 +12,7 @@ class GenerationTitle final : public ParentChoiceListener {
  public:
   GenerationTitle(std::function<void(int)> show_generation, ParentChoiceListener* next);
 
+  void StartDrawn(const GeneTable& genes) override;
   void BroodDrawn(const GeneTable& genes, Integer n) override;
   void ParentAsked() override;
   void ParentChosen(Integer individual, const GeneTable& genes) override;

@@ -18,11 +18,14 @@ std::string GenerationsHeld(std::size_t count) {
 
 }  // namespace
 
-RecordedSession ResumePrefix(const RecordedSession& session, int generation,
-                             std::string_view name) {
-  // Going back needs no picture of the generations, so a record of any length can be resumed.
+RecordedSession ResumePrefix(const RecordedSession& session, int generation, std::string_view name,
+                             std::optional<TimeOfDay> clock) {
+  // Going back needs no picture of the generations, so a record of any length can be resumed;
+  // readings that the record does not hold come from where the resumed run takes its own.
   const std::vector<BredGeneration> generations =
-      ReplayHistory(session, std::numeric_limits<std::size_t>::max()).generations;
+      ReplayHistory(session, {clock, std::string(name), true},
+                    std::numeric_limits<std::size_t>::max())
+          .generations;
   if (generations.empty()) {
     throw UsageError(std::string(name) + " holds no generation to resume at");
   }
@@ -34,8 +37,9 @@ RecordedSession ResumePrefix(const RecordedSession& session, int generation,
                        generations[static_cast<std::size_t>(generation) - 1].keys_before_question);
 }
 
-RecordedSession ResumePrefix(const std::filesystem::path& record, int generation) {
-  return ResumePrefix(LoadRecording(record), generation, QuotedPath(record));
+RecordedSession ResumePrefix(const std::filesystem::path& record, int generation,
+                             std::optional<TimeOfDay> clock) {
+  return ResumePrefix(LoadRecording(record), generation, QuotedPath(record), clock);
 }
 
 }  // namespace twig

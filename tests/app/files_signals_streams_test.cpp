@@ -76,11 +76,12 @@ TEST_F(FilesSignalsStreamsTest, AnOutputNamingAnOpenDescriptorIsWrittenWhereItSt
       {"\"$T\" --headless --keys-file n.keys --record - >>app.log", 3, "n\n"},
       {"\"$T\" --headless --keys-file whole.keys --lineage - >>app.log", 0, kHeader + "1,1,"},
       {"\"$T\" render --genes 1,1,1,1,1,1,1,1 -o /dev/stdout >>app.log", 0, kPngStart},
-      {"\"$T\" history whole.keys -o - >>app.log", 0, kPngStart},
+      {"\"$T\" history whole.keys --clock 10:00:00.00 -o - >>app.log", 0, kPngStart},
       // A pipe's status is the reader's; the program's failure would show on stderr.
       {"\"$T\" --headless --keys-file n.keys --screenshot /dev/stdout | cat >>app.log", 0,
        kPngStart},
-      {"\"$T\" history whole.keys -o /dev/stdout | cat >>app.log", 0, kPngStart},
+      {"\"$T\" history whole.keys --clock 10:00:00.00 -o /dev/stdout | cat >>app.log", 0,
+       kPngStart},
   };
   for (const Case& c : cases) {
     WriteFile(folder_ / "app.log", "log\n");
@@ -198,7 +199,7 @@ TEST_F(FilesSignalsStreamsTest, AnOutputWithTheWrongEndingOrTheNameOfAnotherIsRe
   EXPECT_EQ(Run("\"$T\" --headless --keys n --record /dev/null --lineage /dev/null --screenshot "
                 "/dev/null >stdout 2>stderr"),
             3);
-  EXPECT_EQ(Run("\"$T\" history whole.keys -o /dev/null 2>stderr"), 0);
+  EXPECT_EQ(Run("\"$T\" history whole.keys --clock 10:00:00.00 -o /dev/null 2>stderr"), 0);
 }
 
 // A run holds its record, lineage and trace folder from its start, also while it waits for its
@@ -343,7 +344,7 @@ TEST_F(FilesSignalsStreamsTest, MessagesEscapeEveryByteThatIsNotPrintableUtf8) {
 }
 
 TEST_F(FilesSignalsStreamsTest, AHistoryThatCannotBeWrittenIsAWriteError) {
-  EXPECT_EQ(Run("\"$T\" history whole.keys -o /dev/full >out 2>err"), 4);
+  EXPECT_EQ(Run("\"$T\" history whole.keys --clock 10:00:00.00 -o /dev/full >out 2>err"), 4);
   EXPECT_EQ(Read("err"), "twiglings: cannot write PNG file '/dev/full': No space left on device\n");
 }
 

@@ -80,8 +80,9 @@ TEST(GenerationCountTest, EveryToolCountsTheBroodsDrawn) {
     }
 
     ASSERT_EQ(RunProgramIn(folder, "history s.keys -o record.svg"), 0);
-    EXPECT_EQ(Count(ReadFile(folder / "record.svg"), "<title>individual 1:"),
-              static_cast<std::size_t>(c.generations));
+    // A cell of individual 1 in each row, after the starting biomorph's.
+    const std::size_t rows = Count(ReadFile(folder / "record.svg"), "<title>individual 1:");
+    EXPECT_EQ(rows == 0 ? 0 : rows - 1, static_cast<std::size_t>(c.generations));
 
     RunProgramIn(folder, "--headless --keys-file s.keys --lineage lineage.csv");
     EXPECT_EQ(LineageGenerations(folder / "lineage.csv"), FirstGenerations(c.chosen));

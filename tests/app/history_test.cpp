@@ -23,7 +23,7 @@ constexpr std::string_view kChoice = "Please enter the number of the biomorph yo
 constexpr int kCellWidth = 80;
 constexpr int kCellHeight = 100;
 constexpr int kColumnPitch = 84;
-constexpr int kRowPitch = 104;
+constexpr int kRowPitch = 126;
 constexpr int kFirstCellX = 50;  // the label column and half a gap
 constexpr int kFirstCellY = 2;
 
@@ -49,7 +49,8 @@ std::vector<Picture> BroodsInTrace(const fs::path& trace) {
   }
 }
 
-// Each individual's genes 1..8 per generation, from the titles of the SVG record.
+// Each individual's genes 1..8 per row, from the titles of the SVG record; row 0 is the starting
+// biomorph.
 std::vector<std::vector<std::string>> GenesInSvg(const std::string& svg) {
   std::vector<std::vector<std::string>> generations;
   const std::regex title(R"(<title>individual (\d+): ([-0-9, ]+)</title>)");
@@ -67,10 +68,11 @@ std::vector<std::vector<std::string>> GenesInSvg(const std::string& svg) {
 // out the top `skip_rows` pixel rows of the screen.
 ::testing::AssertionResult CellMatches(const Picture& record, int generation, int individual,
                                        const Picture& screen, int skip_rows = 0) {
+  // Row 0 is the starting biomorph.
   const int screen_x = (individual % kPlacesInARow) * kGridPitch + kFirstStemX - kGridPitch / 2;
   const int screen_y = (individual / kPlacesInARow) * kCellHeight;
   const int record_x = kFirstCellX + individual * kColumnPitch;
-  const int record_y = kFirstCellY + generation * kRowPitch;
+  const int record_y = kFirstCellY + (generation + 1) * kRowPitch;
   for (int y = std::max(0, skip_rows - screen_y); y < kCellHeight; ++y) {
     for (int x = 0; x < kCellWidth; ++x) {
       if (record.Lit(record_x + x, record_y + y) != screen.Lit(screen_x + x, screen_y + y)) {
@@ -84,7 +86,7 @@ std::vector<std::vector<std::string>> GenesInSvg(const std::string& svg) {
 
 bool Framed(const Picture& record, int generation, int individual) {
   return record.Lit(kFirstCellX + individual * kColumnPitch - 2,
-                    kFirstCellY + generation * kRowPitch - 2);
+                    kFirstCellY + (generation + 1) * kRowPitch - 2);
 }
 
 class HistoryTest : public ::testing::Test {
@@ -101,14 +103,15 @@ class HistoryTest : public ::testing::Test {
 };
 
 TEST_F(HistoryTest, EveryCellIsTheBroodAsDrawnAndTheChosenParentIsFramed) {
-  ASSERT_EQ(RunProgramIn(folder_, "history s.keys -o record.png"), 0);
-  ASSERT_EQ(RunProgramIn(folder_, "history s.keys -o record.svg"), 0);
+  ASSERT_EQ(RunProgramIn(folder_, "history s.keys --cells screen -o record.png"), 0);
+  ASSERT_EQ(RunProgramIn(folder_, "history s.keys --cells screen -o record.svg"), 0);
   const Picture record = testing::ReadPng(folder_ / "record.png");
   const std::vector<Picture> traced = BroodsInTrace(folder_ / "trace");
-  const auto genes = GenesInSvg(ReadFile(folder_ / "record.svg"));
+  auto genes = GenesInSvg(ReadFile(folder_ / "record.svg"));
   ASSERT_EQ(traced.size(), 4u);
-  ASSERT_EQ(genes.size(), 4u);
-  EXPECT_EQ(record.height, 4 * kRowPitch);
+  ASSERT_EQ(genes.size(), 5u);
+  genes.erase(genes.begin());
+  EXPECT_EQ(record.height, 5 * kRowPitch);
 
   const std::string lineage = ReadFile(folder_ / "lineage.csv");
   for (int generation = 0; generation < 4; ++generation) {
@@ -134,6 +137,25 @@ TEST_F(HistoryTest, EveryCellIsTheBroodAsDrawnAndTheChosenParentIsFramed) {
           << "generation " << generation + 1 << " individual " << individual + 1;
     }
   }
+}
+
+// A cell of the last grid column shows only what lay on the screen, which ends at x = 639.
+TEST(HistorySvgTest, CellsEndWhereTheScreenEnds) {
+  ScratchFolder folder;
+  testing::WriteFile(folder / "keys", "Y\n16\n6\n8\n1\n2\n135\n90\n30\n\n\nN\n8\nN\n0\n");
+  ASSERT_EQ(RunProgramIn(folder, "--headless --clock 10:00:00.00 --keys-file keys --record s.keys"),
+            0);
+  ASSERT_EQ(RunProgramIn(folder, "history s.keys --cells screen -o record.svg"), 0);
+  const std::string svg = ReadFile(folder / "record.svg");
+  const std::regex view_box(R"re(viewBox="(\d+) (\d+) (\d+) 100")re");
+  int last_column = 0;
+  for (auto match = std::sregex_iterator(svg.begin(), svg.end(), view_box);
+       match != std::sregex_iterator(); ++match) {
+    const int right = std::stoi((*match)[1]) + std::stoi((*match)[3]);
+    EXPECT_LE(right, 640) << (*match)[0];
+    last_column += right == 640 ? 1 : 0;
+  }
+  EXPECT_EQ(last_column, 4);  // two broods of 16
 }
 
 // The text of the note under the last row, read back glyph by glyph.
@@ -177,9 +199,24 @@ TEST(HistoryEndingTest, ASessionThatStopsShortSaysHowInThePicture) {
     RunProgramIn(folder, "--headless --clock 10:00:00.00 --keys-file keys --record s.keys");
     ASSERT_EQ(RunProgramIn(folder, "history s.keys -o record.png"), 0) << c.keys;
     const Picture record = testing::ReadPng(folder / "record.png");
-    EXPECT_EQ(record.height, c.rows * kRowPitch + 16) << c.keys;
-    EXPECT_EQ(NoteUnder(record, c.rows), c.note);
+    // The starting biomorph's row comes first.
+    const int rows = c.rows == 0 ? 0 : c.rows + 1;
+    EXPECT_EQ(record.height, rows * kRowPitch + 16) << c.keys;
+    EXPECT_EQ(NoteUnder(record, rows), c.note);
   }
+}
+
+// Keys without clock readings draw the same picture every time only with a clock given, and then
+// the one their record under that clock draws.
+TEST(HistoryClockTest, KeysWithoutReadingsTakeTheClockGiven) {
+  ScratchFolder folder;
+  testing::WriteFile(folder / "plain.keys", "N\n\n\n\nN\n1\nN\n3\nN\n0\n");
+  ASSERT_EQ(
+      RunProgramIn(folder, "--headless --clock 11:22:33.44 --keys-file plain.keys --record s.keys"),
+      0);
+  ASSERT_EQ(RunProgramIn(folder, "history plain.keys --clock 11:22:33.44 -o plain.png"), 0);
+  ASSERT_EQ(RunProgramIn(folder, "history s.keys --clock 01:00:00.00 -o recorded.png"), 0);
+  EXPECT_EQ(ReadFile(folder / "plain.png"), ReadFile(folder / "recorded.png"));
 }
 
 TEST(HistoryErrorTest, InputThatCannotBeUsedIsOneLineAndNothingWritten) {
@@ -190,6 +227,7 @@ TEST(HistoryErrorTest, InputThatCannotBeUsedIsOneLineAndNothingWritten) {
   ScratchFolder folder;
   testing::WriteFile(folder / "notes.keys", "N\n");
   testing::WriteFile(folder / "bad.keys", "N\n{Nope}");
+  testing::WriteFile(folder / "plain.keys", "N\n\n\n\nN\n1\nN\n0\n");
   for (const Case& c : {
            Case{"history missing.keys -o out.png", "cannot read keys file 'missing.keys'"},
            Case{"history notes.keys -o out.png", "'notes.keys' holds no generation of a session"},
@@ -197,8 +235,12 @@ TEST(HistoryErrorTest, InputThatCannotBeUsedIsOneLineAndNothingWritten) {
            Case{"history notes.keys -o out.gif", "must end in .png or .svg"},
            Case{"history notes.keys", "no output"},
            Case{"history -o out.png", "no session"},
-           Case{"history a.keys b.keys -o out.png", "one session"},
+           Case{"history missing.keys notes.keys -o out.png",
+                "cannot read keys file 'missing.keys'"},
            Case{"history notes.keys -o missing/out.png", "cannot write output file"},
+           Case{"history plain.keys -o out.png",
+                "'plain.keys' has no {Clock=...} readings for its random draws: give --clock"},
+           Case{"history plain.keys --clock 25:00:00.00 -o out.png", "invalid clock '25:00:00.00'"},
        }) {
     EXPECT_EQ(RunProgramIn(folder, c.arguments), 2) << c.arguments;
     const std::string err = ReadFile(folder / "stderr");

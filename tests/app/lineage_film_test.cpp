@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/render/input_genes.hpp"
 #include "app/render/largest_magnification.hpp"
+#include "app/render/screen_painter.hpp"
 #include "console/font8x8.hpp"
 #include "drawing/magnification_fits.hpp"
 #include "support/pictures.hpp"
@@ -131,19 +133,34 @@ TEST(LineageFilmTest, EachFrameIsTheRenderedParentWithItsGeneration) {
   }
 }
 
-TEST(LineageFilmTest, DefaultMagnificationIsTheLargestThatFitsEveryRow) {
-  std::vector<GeneTable> tables(2);
-  const int genes[2][8] = {{12, 3, 2, 8, 2, 7, 168, 42}, {12, 6, 9, 8, 1, 40, 168, 20}};
-  for (int table = 0; table < 2; ++table) {
-    for (int gene = 0; gene < 8; ++gene) {
-      tables[table].Set(1, gene + 1, genes[table][gene]);
-    }
+// Without --magnification every frame shows its biomorph whole: the largest magnification at
+// which each frame's lines lie on the screen below the caption, and no larger one.
+TEST(LineageFilmTest, DefaultFramesAllLieOnTheScreen) {
+  std::vector<GeneTable> tables;
+  for (const LineageRow& row : ReadLineageRows(TWIGLINGS_SOURCE_DIR "/docs/example-lineage.csv")) {
+    tables.push_back(TableOf({row.genes}));
   }
-  const Single largest = LargestMagnification(tables);
-  const Single next = std::nextafter(largest, 1e30f);
-  EXPECT_GT(largest, 1.0f);
-  EXPECT_TRUE(MagnificationFits(tables[0], 1, largest) && MagnificationFits(tables[1], 1, largest));
-  EXPECT_FALSE(MagnificationFits(tables[0], 1, next) && MagnificationFits(tables[1], 1, next));
+  const auto on_screen = [&tables](Single magnification) {
+    ScreenPainter painter(true);
+    for (const GeneTable& genes : tables) {
+      if (!MagnificationFits(genes, 1, magnification)) {
+        return false;
+      }
+      painter.PaintMagnified(genes, 1, magnification);
+      for (const DrawnLine& line : painter.Lines()) {
+        for (const auto& [x, y] : {std::pair{line.x1, line.y1}, std::pair{line.x2, line.y2}}) {
+          if (x < 0 || x > 639 || y < 8 || y > 199) {
+            return false;
+          }
+        }
+      }
+    }
+    return true;
+  };
+  const Single largest = LargestMagnificationOnScreen(tables);
+  EXPECT_GE(largest, 1.0f);
+  EXPECT_TRUE(on_screen(largest));
+  EXPECT_FALSE(on_screen(std::nextafter(largest, 1e30f)));
 }
 
 TEST(LineageFilmTest, ARowThatCannotBeReadOrDrawnIsRefusedByItsLine) {

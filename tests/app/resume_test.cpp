@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,7 +18,7 @@ using testing::ScratchFolder;
 
 // Five generations, the second with a view alone and the third with a refused choice.
 constexpr const char* kKeys = "N\nR\n\n\nN\n3\nY\n2\n1.5\n\nN\n1\nN\n99\n5\nN\n2\nN\n0\n";
-constexpr int kRowPitch = 104;
+constexpr int kRowPitch = 126;
 
 std::map<std::string, std::string> FilesIn(const fs::path& dir) {
   std::map<std::string, std::string> files;
@@ -110,17 +111,25 @@ TEST_F(ResumeTest, HistoryOfABranchShowsTheSharedPastAndTheNewChoice) {
   ASSERT_EQ(RunProgramIn(folder_, "history branch.keys -o branch.png"), 0);
   const testing::Picture original = testing::ReadPng(folder_ / "original.png");
   const testing::Picture branch = testing::ReadPng(folder_ / "branch.png");
-  ASSERT_EQ(original.height, 5 * kRowPitch);
-  ASSERT_EQ(branch.height, 4 * kRowPitch);
-  auto row = [](const testing::Picture& picture, int generation) {
-    return std::vector<bool>(picture.lit.begin() + generation * kRowPitch * picture.width,
-                             picture.lit.begin() + (generation + 1) * kRowPitch * picture.width);
+  // Row 0 is the starting biomorph.
+  ASSERT_EQ(original.height, 6 * kRowPitch);
+  ASSERT_EQ(branch.height, 5 * kRowPitch);
+  const int width = std::min(original.width, branch.width);
+  auto row = [width](const testing::Picture& picture, int generation) {
+    std::vector<bool> pixels;
+    for (int y = generation * kRowPitch; y < (generation + 1) * kRowPitch; ++y) {
+      for (int x = 0; x < width; ++x) {
+        pixels.push_back(picture.Lit(x, y));
+      }
+    }
+    return pixels;
   };
   EXPECT_EQ(row(branch, 0), row(original, 0));
   EXPECT_EQ(row(branch, 1), row(original, 1));
+  EXPECT_EQ(row(branch, 2), row(original, 2));
   // The third brood is shared, its parent is not; the fourth is bred from the other parent.
-  EXPECT_NE(row(branch, 2), row(original, 2));
   EXPECT_NE(row(branch, 3), row(original, 3));
+  EXPECT_NE(row(branch, 4), row(original, 4));
 }
 
 TEST_F(ResumeTest, AGenerationTheRecordDoesNotHoldIsRefusedWithWhatItHolds) {

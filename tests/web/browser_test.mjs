@@ -446,6 +446,33 @@ async function checkOffline(browser) {
   return [...problems, ...errors];
 }
 
+// How long the fossil record of a thousand generations of the heaviest broods takes to open and
+// draw in the browser: printed, not judged, since the machine's load decides it.
+async function timeFossilRecord(browser) {
+  const keys = `Y\n16\n10\n8\n8\n2\n135\n90\n10\n\n\n${'N\n1\n'.repeat(1000)}N\n0\n`;
+  const record = path.join(workDir, 'thousand.keys');
+  const svg = path.join(workDir, 'thousand.svg');
+  spawnSync(nativeProgram, ['--headless', '--clock', '10:00:00.00', '--keys', keys, '--record',
+    record]);
+  const drawn = spawnSync(nativeProgram, ['history', record, '-o', svg]);
+  if (drawn.status !== 0) {
+    return [`history failed: ${drawn.stderr}`];
+  }
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const start = Date.now();
+  await page.goto(`file://${svg}`, { waitUntil: 'load', timeout: 120000 });
+  await page.evaluate(() => new Promise((done) => {
+    requestAnimationFrame(() => requestAnimationFrame(done));
+  }));
+  const seconds = (Date.now() - start) / 1000;
+  await context.close();
+  const megabytes = readFileSync(svg).length / 1e6;
+  console.log(`  the fossil record of 1000 generations (${megabytes.toFixed(1)} MB) opened and ` +
+    `drew in ${seconds.toFixed(2)} s`);
+  return [];
+}
+
 const { server, base } = await startServer();
 const browser = await chromium.launch({
   executablePath: execFileSync('sh', ['-c', 'command -v chromium']).toString().trim(),
@@ -462,6 +489,7 @@ const checks = [
   { name: 'keys only while the screen has focus', run: () => checkFocus(browser, base) },
   { name: 'Save gives the desktop screenshot', run: () => checkSave(browser, base) },
   { name: 'offline after one visit', run: () => checkOffline(browser) },
+  { name: 'a thousand generations of fossil record, timed', run: () => timeFossilRecord(browser) },
 ];
 let failed = 0;
 try {

@@ -3,9 +3,16 @@
 #include "platform/sdl/window_geometry.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "support/scratch_folder.hpp"
 
 namespace twig {
 namespace {
@@ -40,6 +47,28 @@ TEST(SdlWindowGeometryTest, WritesWhatItReads) {
   const WindowGeometry geometry{-5, 30, 1024, 768, true};
   EXPECT_EQ(WindowGeometryText(geometry), "-5 30 1024 768 1\n");
   EXPECT_EQ(ParseWindowGeometry(WindowGeometryText(geometry)), geometry);
+}
+
+// A FIFO or a device in the settings file's place would hold the window up at start and at exit.
+TEST(SdlWindowGeometryTest, SettingsThatAreNoRegularFileAreNeitherReadNorWritten) {
+  const testing::ScratchFolder folder;
+  std::filesystem::create_directories(folder / "twiglings");
+  ASSERT_EQ(::mkfifo((folder / "twiglings" / "window").c_str(), 0600), 0);
+  const char* before = std::getenv("XDG_CONFIG_HOME");
+  const std::string kept = before != nullptr ? before : "";
+  ::setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadWindowGeometry(), std::nullopt);
+  SaveWindowGeometry({160, 100, 1280, 1000, false});
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  if (before != nullptr) {
+    ::setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_CONFIG_HOME");
+  }
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+  EXPECT_NE(said.find("not a regular file"), std::string::npos) << said;
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "twiglings" / "window"));
 }
 
 }  // namespace
