@@ -15,8 +15,10 @@
 #include "app/files/output_ending.hpp"
 #include "app/files/output_file.hpp"
 #include "app/files/output_is_input.hpp"
+#include "app/run/broods_file.hpp"
 #include "app/run/generation_title.hpp"
 #include "app/run/lineage_file.hpp"
+#include "app/run/listener_pair.hpp"
 #include "app/run/load_script.hpp"
 #include "app/run/resume_prefix.hpp"
 #include "app/run/session_platform.hpp"
@@ -30,7 +32,6 @@
 #include "platform/streamed_keys.hpp"
 #include "session/exit_status.hpp"
 #include "session/run_session.hpp"
-#include "session/stop_signals.hpp"
 #include "version.hpp"
 
 namespace {
@@ -64,6 +65,9 @@ void CheckOutputs(const twig::CommandLine& line, bool keys_from_standard_input) 
   if (line.lineage) {
     twig::CheckReadableBack(*line.lineage, "lineage file");
   }
+  if (line.broods) {
+    twig::CheckReadableBack(*line.broods, "broods file");
+  }
   twig::RefuseOutputThatIsInput(inputs, outputs);
   if (line.trace_dir) {
     if (twig::HeldByAnotherRun(*line.trace_dir)) {
@@ -93,7 +97,12 @@ int Run(const twig::CommandLine& line) {
   if (lineage_file) {
     lineage.emplace(std::move(*lineage_file));
   }
-  twig::SessionOutputs outputs{{}, lineage ? &*lineage : nullptr};
+  std::optional<twig::BroodsFile> broods;
+  if (line.broods) {
+    broods.emplace(*line.broods);
+  }
+  twig::ListenerPair listeners(lineage ? &*lineage : nullptr, broods ? &*broods : nullptr);
+  twig::SessionOutputs outputs{{}, &listeners};
   if (line.screenshot) {
     const twig::PngOptions png =
         line.aspect_corrected ? twig::AspectCorrected() : twig::PngOptions{};
@@ -107,13 +116,16 @@ int Run(const twig::CommandLine& line) {
                   outputs.lineage);
     outputs.lineage = &*title;
   }
-  return twig::RunSession(platform.Get(), outputs);
+  const int status = twig::RunSession(platform.Get(), outputs);
+  if (broods) {
+    broods->Finish();
+  }
+  return status;
 }
 
 int RunCommand(std::span<const std::string_view> arguments) {
   for (const twig::Subcommand& subcommand : twig::Subcommands()) {
     if (!arguments.empty() && arguments.front() == subcommand.name) {
-      twig::EndAtOnceOnStopSignals();
       return subcommand.run(arguments.subspan(1));
     }
   }

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/evolve_figures.hpp"
 #include "bench/figures_reporter.hpp"
 #include "bench/ratio_figures.hpp"
 
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   twig::bench::PrintRatioFigures();
+  twig::bench::PrintEvolveFigures();
   return 0;
 }

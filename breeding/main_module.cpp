@@ -19,6 +19,9 @@ void RunMainModule(Console& console, ParentChoiceListener* listener) {
   ShowTitle(console);
   AskFirstQuestion(console, answer);
   SetUpGenes(console, genes, answer);
+  if (listener != nullptr) {
+    listener->StartingGenesSet(genes);
+  }
   FillBrood(genes);
   RunGenerations(console, genes, table, answer, listener);
 }

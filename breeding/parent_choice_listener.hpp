@@ -9,6 +9,8 @@ namespace twig {
 class ParentChoiceListener {
  public:
   virtual ~ParentChoiceListener() = default;
+  // The starting genes are in row 1, typed, the defaults or the random selection.
+  virtual void StartingGenesSet(const GeneTable& /*genes*/) {}
   // The starting biomorph has been drawn alone, before the first generation: row 1 holds it.
   virtual void StartDrawn(const GeneTable& /*genes*/) {}
   // A generation's brood has been drawn whole: rows 1..n hold the genes it was drawn from.

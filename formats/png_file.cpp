@@ -185,4 +185,15 @@ void WritePng(const std::filesystem::path& path, const Bitmap& bitmap, const Png
   WriteFile(path, layout, rows);
 }
 
+void WriteGreyPng(const std::filesystem::path& path, int width, int height,
+                  const std::vector<std::uint8_t>& grey) {
+  const PngLayout layout{
+      static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, false, {1, 1}};
+  std::vector<png_bytep> rows(layout.height);
+  for (png_uint_32 y = 0; y < layout.height; ++y) {
+    rows[y] = const_cast<png_bytep>(grey.data() + static_cast<std::size_t>(y) * layout.width);
+  }
+  WriteFile(path, layout, rows);
+}
+
 }  // namespace twig

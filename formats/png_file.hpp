@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "formats/bitmap.hpp"
 #include "formats/screen_image.hpp"
@@ -28,5 +30,10 @@ void WritePng(const std::filesystem::path& path, const ScreenImage& image,
 // std::runtime_error naming the file when it cannot be written; no partial file is left behind.
 void WritePng(const std::filesystem::path& path, const Bitmap& bitmap,
               const PngOptions& options = {});
+
+// An 8-bit grey PNG of any size with square pixels (a chart, not a screen). Throws
+// std::runtime_error naming the file when it cannot be written; no partial file is left behind.
+void WriteGreyPng(const std::filesystem::path& path, int width, int height,
+                  const std::vector<std::uint8_t>& grey);
 
 }  // namespace twig

@@ -59,6 +59,10 @@ void DeclareOutput(CLI::App& app, CommandLine& line) {
   AddValue(app, "--lineage", "FILE.csv",
            "append one line per chosen parent: generation, individual, genes 1..9",
            [&line](const std::string& value) { line.lineage = value; });
+  AddValue(app, "--broods", "FILE.csv",
+           "append one line per individual per generation: generation, individual, 1 when chosen "
+           "as the parent (else 0), genes 1..9",
+           [&line](const std::string& value) { line.broods = value; });
   AddValue(app, "--trace", "DIR",
            "write a snapshot DIR/NNNN.txt (and NNNN.pbm on the graphics screen) whenever a prompt "
            "starts reading, the failure report waits, the run ends, or the scripted keys run out",

@@ -31,6 +31,7 @@ struct CommandLine {
   bool integer_scaling = false;  // --scaling integer: the window scales by whole pixels only
   std::optional<std::filesystem::path> record;   // --record FILE: the keys and clock readings
   std::optional<std::filesystem::path> lineage;  // --lineage FILE.csv: the chosen parents
+  std::optional<std::filesystem::path> broods;   // --broods FILE.csv: every individual
   std::optional<std::filesystem::path> resume;   // --resume FILE: a record to go back into
   int at_generation = 0;                         // --at-generation N: where in it, from 1
 };

@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "app/evolve/evolve_arguments.hpp"
+#include "app/evolve/evolve_command.hpp"
 #include "app/history/history_arguments.hpp"
 #include "app/history/history_command.hpp"
 #include "app/render/render_arguments.hpp"
 #include "app/render/render_command.hpp"
+#include "session/stop_signals.hpp"
 
 namespace twig {
 
@@ -18,9 +21,20 @@ std::unique_ptr<CLI::App> Described() {
   return Declare(options);
 }
 
+// A tool that writes its output whole at its end has nothing to save: a stop signal ends it at
+// once.
+template <int (*Run)(std::span<const std::string_view>)>
+int EndingAtOnceOnSignals(std::span<const std::string_view> arguments) {
+  EndAtOnceOnStopSignals();
+  return Run(arguments);
+}
+
 constexpr std::array kSubcommands = {
-    Subcommand{"render", Described<RenderOptions, DeclareRender>, RunRenderCommand},
-    Subcommand{"history", Described<HistoryOptions, DeclareHistory>, RunHistoryCommand},
+    Subcommand{"render", Described<RenderOptions, DeclareRender>,
+               EndingAtOnceOnSignals<RunRenderCommand>},
+    Subcommand{"history", Described<HistoryOptions, DeclareHistory>,
+               EndingAtOnceOnSignals<RunHistoryCommand>},
+    Subcommand{"evolve", Described<EvolveArguments, DeclareEvolve>, RunEvolveCommand},
 };
 
 }  // namespace

@@ -15,21 +15,13 @@
 namespace twig {
 namespace {
 
+using testing::Lines;
 using testing::ReadFile;
 using testing::ScratchFolder;
 using testing::ScreenKeeper;
 
 const std::string kHeader =
     "generation,individual,gene1,gene2,gene3,gene4,gene5,gene6,gene7,gene8,gene9\n";
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 TEST(LineageFileTest, WritesTheHeaderOnceAndTheChosenRowWithItsOwnNinthGene) {
   ScratchFolder folder;

@@ -1,0 +1,228 @@
+#include "app/evolve/evolve_command.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/cli/command_line.hpp"
+#include "app/evolve/arrival_summary.hpp"
+#include "app/evolve/evolve_arguments.hpp"
+#include "app/evolve/experiment_plot.hpp"
+#include "app/evolve/experiment_table.hpp"
+#include "app/evolve/ordered_runs.hpp"
+#include "app/evolve/progress_line.hpp"
+#include "app/files/output_ending.hpp"
+#include "app/files/output_file.hpp"
+#include "app/files/output_is_input.hpp"
+#include "app/run/brood_rows.hpp"
+#include "formats/picture_file.hpp"
+#include "formats/quoted_input.hpp"
+#include "formats/screen_image.hpp"
+#include "formats/whole_file.hpp"
+#include "platform/standard_output.hpp"
+#include "session/exit_status.hpp"
+
+namespace twig {
+
+namespace {
+
+Target TargetOf(const EvolveArguments& given) {
+  if (given.target) {
+    return *given.target;
+  }
+  try {
+    Bitmap picture = ReadPicture(*given.target_picture);
+    if (picture.Width() != Screen::kWidth || picture.Height() != Screen::kHeight) {
+      throw UsageError("target picture " + QuotedPath(*given.target_picture) + " is " +
+                       std::to_string(picture.Width()) + " x " + std::to_string(picture.Height()) +
+                       ", not 640 x 200");
+    }
+    return picture;
+  } catch (const PictureReadError& error) {
+    throw UsageError(std::string("target picture ") + error.what());
+  }
+}
+
+std::filesystem::path RecordPath(const std::filesystem::path& folder, int run, Strategy strategy) {
+  return folder / (std::to_string(run) + "-" + std::string(StrategyName(strategy)) + ".keys");
+}
+
+// A record is never written over: the folder may hold the records of another experiment.
+void CheckRecordFolder(const EvolveArguments& given) {
+  const std::filesystem::path& folder = *given.records;
+  std::error_code error;
+  if (!std::filesystem::exists(folder, error)) {
+    CheckWritable(folder, "records folder");
+    return;
+  }
+  if (!std::filesystem::is_directory(folder, error)) {
+    throw UsageError("records folder " + QuotedPath(folder) + " is no folder");
+  }
+  for (int run = given.first_run; run < given.first_run + given.runs; ++run) {
+    for (const Strategy strategy : given.strategies) {
+      const std::filesystem::path record = RecordPath(folder, run, strategy);
+      if (std::filesystem::exists(std::filesystem::symlink_status(record, error))) {
+        throw UsageError("record " + QuotedPath(record) + " exists already");
+      }
+    }
+  }
+  CheckWritable(RecordPath(folder, given.first_run, given.strategies.front()), "record");
+}
+
+// Two outputs of one name would leave only the last; the files need not exist yet.
+void RefuseOutputsOfOneName(std::span<const RoleOfFile> outputs) {
+  for (std::size_t first = 0; first < outputs.size(); ++first) {
+    for (std::size_t second = first + 1; second < outputs.size(); ++second) {
+      std::error_code error;
+      if (std::filesystem::weakly_canonical(outputs[first].path, error) ==
+          std::filesystem::weakly_canonical(outputs[second].path, error)) {
+        throw UsageError(QuotedPath(outputs[second].path) + " is both the " +
+                         std::string(outputs[first].role) + " and the " +
+                         std::string(outputs[second].role));
+      }
+    }
+  }
+}
+
+void CheckOutputs(const EvolveArguments& given) {
+  std::vector<RoleOfFile> outputs;
+  for (const auto& [path, role] : {std::pair{given.csv, "table"}, std::pair{given.plot, "plot"},
+                                   std::pair{given.broods, "broods file"}}) {
+    if (path) {
+      CheckWritable(*path, role);
+      outputs.push_back({*path, role});
+    }
+  }
+  // The plot's ending was checked with the arguments, since it chooses the format.
+  for (const auto& [path, role] :
+       {std::pair{given.csv, "table"}, std::pair{given.broods, "broods file"}}) {
+    if (path) {
+      CheckOutputEnding(*path, role, ".csv");
+    }
+  }
+  std::vector<RoleOfFile> inputs;
+  if (given.target_picture) {
+    inputs.push_back({*given.target_picture, "target picture"});
+  }
+  RefuseOutputThatIsInput(inputs, outputs);
+  RefuseOutputsOfOneName(outputs);
+  if (given.records) {
+    CheckRecordFolder(given);
+  }
+}
+
+std::uint64_t SeedOf(const EvolveArguments& given) {
+  if (given.seed) {
+    return *given.seed;
+  }
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32U) | device();
+}
+
+int ThreadsOf(const EvolveArguments& given) {
+  if (given.threads > 0) {
+    return given.threads;
+  }
+  return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+}
+
+// What the experiment writes, gathered run by run in the runs' order.
+class ExperimentOutputs {
+ public:
+  ExperimentOutputs(const EvolveArguments& given, std::span<const std::string_view> arguments,
+                    std::uint64_t seed)
+      : given_(given),
+        progress_(given.runs * static_cast<int>(given.strategies.size())),
+        summary_(given.strategies) {
+    if (given.csv) {
+      table_ = ExperimentTableHeading(arguments, seed);
+    }
+    if (given.broods) {
+      broods_ = "run,strategy," + std::string(BroodRows::kHeader) + "\n";
+    }
+    if (given.plot) {
+      plot_.emplace(given.strategies, given.generations);
+    }
+    if (given.records) {
+      std::filesystem::create_directory(*given.records);
+    }
+  }
+
+  void Take(const RunOutcome& outcome) {
+    if (given_.csv) {
+      table_ += ExperimentTableRows(outcome);
+    }
+    if (given_.broods) {
+      const std::string prefix =
+          std::to_string(outcome.run) + "," + std::string(StrategyName(outcome.strategy)) + ",";
+      for (std::size_t start = 0; start < outcome.broods.size();) {
+        const std::size_t end = outcome.broods.find('\n', start) + 1;
+        broods_ += prefix + outcome.broods.substr(start, end - start);
+        start = end;
+      }
+    }
+    if (plot_) {
+      plot_->Add(outcome);
+    }
+    if (given_.records) {
+      WriteWholeFile(RecordPath(*given_.records, outcome.run, outcome.strategy), outcome.record,
+                     "record");
+    }
+    summary_.Add(outcome);
+    progress_.RunDone();
+  }
+
+  void Finish() {
+    progress_.End();
+    if (given_.csv) {
+      WriteWholeFile(*given_.csv, table_, "table");
+    }
+    if (given_.broods) {
+      WriteWholeFile(*given_.broods, broods_, "broods file");
+    }
+    if (plot_) {
+      plot_->Write(*given_.plot);
+    }
+  }
+
+  const ArrivalSummary& Summary() const { return summary_; }
+
+ private:
+  const EvolveArguments& given_;
+  ProgressLine progress_;
+  std::string table_;
+  std::string broods_;
+  std::optional<ExperimentPlot> plot_;
+  ArrivalSummary summary_;
+};
+
+}  // namespace
+
+int RunEvolveCommand(std::span<const std::string_view> arguments) {
+  const EvolveArguments given = ParseEvolveArguments(arguments);
+  if (given.help) {
+    WriteStandardOutput(EvolveHelpText(), false);
+    return kNormalEnd;
+  }
+  const ExperimentPlan plan{TargetOf(given),           given.start,
+                            given.generations,         SeedOf(given),
+                            given.records.has_value(), given.broods.has_value()};
+  CheckOutputs(given);
+  const int strategies = static_cast<int>(given.strategies.size());
+  ExperimentOutputs outputs(given, arguments, plan.seed);
+  RunInOrder(
+      given.runs * strategies, ThreadsOf(given),
+      [&](int task) {
+        return RunExperimentRun(plan, given.first_run + task / strategies,
+                                given.strategies[task % strategies]);
+      },
+      [&outputs](RunOutcome& outcome) { outputs.Take(outcome); });
+  outputs.Finish();
+  WriteStandardOutput(outputs.Summary().Text(), false);
+  return kNormalEnd;
+}
+
+}  // namespace twig
