@@ -113,7 +113,8 @@ void DeclareExperiment(CLI::App& app, EvolveArguments& given) {
            "--genes draws it",
            [&given](const std::string& value) { given.target_picture = value; });
   AddValue(app, "--start", "G1,...,G8",
-           "the starting genes, typed at the first question (default: the program's defaults)",
+           "the starting genes, typed at the first question (default: the program's defaults); "
+           "single-step starts afresh from a random selection each time",
            [&given](const std::string& value) { given.start = ParseEightGenes(value); });
   AddValue(app, "--runs", "R", "how many runs of each strategy (default 100)",
            [&given](const std::string& value) {

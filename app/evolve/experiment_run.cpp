@@ -4,11 +4,10 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "app/evolve/evolve_arguments.hpp"
 #include "app/run/brood_rows.hpp"
 #include "app/run/listener_pair.hpp"
 #include "platform/headless/headless_platform.hpp"
-#include "platform/recording_platform.hpp"
+#include "session/decorator_stack.hpp"
 #include "session/exit_status.hpp"
 #include "session/run_generator.hpp"
 #include "session/run_session.hpp"
@@ -30,18 +29,18 @@ std::vector<ChosenIndividual> RunOneSession(const ChooserPlan& plan, RunState& s
   HeadlessPlatform headless;
   AutomaticChooser chooser(headless, plan, state.chooser);
   SeededClock clock(chooser, state.clock);
-  std::optional<RecordingPlatform> recording;
+  StackSettings settings;
   if (state.record != nullptr) {
     state.record->clear();
-    recording.emplace(clock, [&state](std::string_view piece) { state.record->append(piece); });
+    settings.record = [&state](std::string_view piece) { state.record->append(piece); };
   }
+  DecoratorStack stack(clock, std::move(settings));
   std::optional<BroodRows> broods;
   if (state.broods != nullptr) {
     broods.emplace([&state](const std::string& line) { state.broods->append(line + "\n"); });
   }
   ListenerPair listeners(&chooser, broods ? &*broods : nullptr);
-  Platform& top = recording ? static_cast<Platform&>(*recording) : clock;
-  if (RunSession(top, {{}, &listeners}) != kNormalEnd) {
+  if (RunSession(stack.Top(), {{}, &listeners}) != kNormalEnd) {
     throw std::runtime_error("a session of the experiment did not end as its chooser answered");
   }
   if (broods) {

@@ -77,6 +77,16 @@ TEST(EvolveCommandTest, EachRecordReplaysToTheLineageOfItsRows) {
             0);
   const std::vector<std::string> rows = Rows(folder / "t.csv");
   ASSERT_EQ(rows.size(), 3U * 2 * 25);
+  // The distance is the sum of the absolute differences of genes 1 to 8.
+  const std::array<int, 8> target = {12, 3, 5, 5, 2, 100, 70, 20};
+  for (const std::string& row : rows) {
+    const std::vector<std::string> fields = Fields(row);
+    int distance = 0;
+    for (std::size_t gene = 0; gene < target.size(); ++gene) {
+      distance += std::abs(std::stoi(fields[5 + gene]) - target[gene]);
+    }
+    ASSERT_EQ(std::to_string(distance), fields[3]) << row;
+  }
   for (const std::string record : {"1-cumulative", "2-drift", "3-cumulative"}) {
     ASSERT_EQ(testing::RunInFolder(folder, "$T --headless --keys-file rec/" + record +
                                                ".keys --lineage " + record + ".csv"),
@@ -101,6 +111,14 @@ TEST(EvolveCommandTest, EachRecordReplaysToTheLineageOfItsRows) {
                                  "--at-generation 10 --keys '0{Enter}' --lineage r.csv"),
             0);
   EXPECT_EQ(Lines(ReadFile(folder / "r.csv")).size(), 1U + 9);
+}
+
+TEST(EvolveCommandTest, ByDefaultAHundredRunsOfTwoHundredGenerations) {
+  ScratchFolder folder;
+  ASSERT_EQ(Evolve(folder, "--target 16,10,8,8,2,1000,1000,1000 --seed 2 --csv t.csv"), 0);
+  const std::vector<std::string> rows = Rows(folder / "t.csv");
+  ASSERT_EQ(rows.size(), 100U * 200);
+  EXPECT_EQ(rows.back().substr(0, 19), "100,cumulative,200,");
 }
 
 TEST(EvolveCommandTest, TheSameSeedGivesTheSameBytesOnAnyNumberOfThreads) {
