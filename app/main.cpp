@@ -79,6 +79,20 @@ void CheckOutputs(const twig::CommandLine& line, bool keys_from_standard_input) 
   }
 }
 
+// Headless, a run without an output shows nothing and leaves nothing, as if it had not happened;
+// once it has run its course, it says how to keep the next one.
+void SayHowToKeepAHeadlessRun(const twig::CommandLine& line, int status) {
+  const bool ran = status == twig::kNormalEnd || status == twig::kAfterFailureReport ||
+                   status == twig::kKeysExhausted;
+  if (ran && line.headless && !line.trace_dir && !line.screenshot && !line.record &&
+      !line.lineage && !line.broods) {
+    std::fputs(
+        "twiglings: this headless run keeps nothing; --trace DIR keeps its screens, "
+        "--screenshot FILE.png the last one, --record FILE.keys its keys\n",
+        stderr);
+  }
+}
+
 int Run(const twig::CommandLine& line) {
   twig::Script script = twig::LoadScript(line);
   // A record to resume is read before any output is opened, so that a generation it does not hold
@@ -104,8 +118,7 @@ int Run(const twig::CommandLine& line) {
   twig::ListenerPair listeners(lineage ? &*lineage : nullptr, broods ? &*broods : nullptr);
   twig::SessionOutputs outputs{{}, &listeners};
   if (line.screenshot) {
-    const twig::PngOptions png =
-        line.aspect_corrected ? twig::AspectCorrected() : twig::PngOptions{};
+    const twig::PngOptions png = twig::PicturePixels(line.display_pixels);
     outputs.last_screen = [path = *line.screenshot, png](const twig::Screen& screen) {
       twig::WritePng(path, twig::RenderScreen(screen), png);
     };
@@ -120,6 +133,7 @@ int Run(const twig::CommandLine& line) {
   if (broods) {
     broods->Finish();
   }
+  SayHowToKeepAHeadlessRun(line, status);
   return status;
 }
 

@@ -4,22 +4,12 @@
 #include <optional>
 #include <string_view>
 
+#include "breeding/gene_legend.hpp"
 #include "console/answer_is.hpp"
 
 namespace twig {
 
 namespace {
-
-constexpr std::array<std::string_view, 8> kLegend = {
-    "1: # of offspring",
-    "2: # of iterations in drawing",
-    "3: branch length 1",
-    "4: branch length 2",
-    "5: branch length combination",
-    "6: angle (degrees) of 1st branch from stem",
-    "7: angle (degrees) of 2nd branch from 1st",
-    "8: length of initial branch",
-};
 
 // The random selection of each gene: Floor(Rnd × M) + A.
 struct RandomRange {
@@ -78,7 +68,7 @@ void SetUpGenes(Console& console, GeneTable& genes, std::string& answer) {
   if (AnswerIs(answer, "Y")) {
     console.PrintText("The genes control biomorph phenotypes as follows:", true);
     console.PrintText("", true);
-    for (const std::string_view line : kLegend) {
+    for (const std::string_view line : kGeneLegend) {
       console.PrintText(line, true);
     }
     console.PrintText("", true);

@@ -133,15 +133,23 @@ void WriteFile(const std::filesystem::path& path, const PngLayout& layout,
   WriteWholeFile(path, Encoded(path, layout, rows), "PNG file");
 }
 
-}  // namespace
-
-PngOptions AspectCorrected() { return {.scale_x = 2, .scale_y = 5, .physical_aspect = false}; }
-
-void WritePng(const std::filesystem::path& path, const ScreenImage& image,
-              const PngOptions& options) {
+void CheckScale(const std::filesystem::path& path, const PngOptions& options) {
   if (options.scale_x < 1 || options.scale_y < 1) {
     throw WriteFailure(path, "scale factors must be at least 1");
   }
+}
+
+}  // namespace
+
+PngOptions SquarePixels() { return {.scale_x = 2, .scale_y = 5, .physical_aspect = false}; }
+
+PngOptions PicturePixels(bool display_pixels) {
+  return display_pixels ? PngOptions{} : SquarePixels();
+}
+
+void WritePng(const std::filesystem::path& path, const ScreenImage& image,
+              const PngOptions& options) {
+  CheckScale(path, options);
   std::vector<std::uint8_t> pixels = Scaled(image, options);
   const PngLayout layout{static_cast<png_uint_32>(ScreenImage::kWidth * options.scale_x),
                          static_cast<png_uint_32>(ScreenImage::kHeight * options.scale_y), 8,
@@ -154,9 +162,7 @@ void WritePng(const std::filesystem::path& path, const ScreenImage& image,
 }
 
 void WritePng(const std::filesystem::path& path, const Bitmap& bitmap, const PngOptions& options) {
-  if (options.scale_x < 1 || options.scale_y < 1) {
-    throw WriteFailure(path, "scale factors must be at least 1");
-  }
+  CheckScale(path, options);
   const PngLayout layout{static_cast<png_uint_32>(bitmap.Width() * options.scale_x),
                          static_cast<png_uint_32>(bitmap.Height() * options.scale_y), 1,
                          options.physical_aspect, StoredPixelDensity(options)};

@@ -17,8 +17,13 @@ struct PngOptions {
   bool physical_aspect = true;
 };
 
-// 1280 × 1000: close enough to square pixels that no pHYs is needed, for viewers that ignore it.
-PngOptions AspectCorrected();
+// 2 × 5 stored pixels for each of the display's, 1280 × 1000 per screen: close enough to square
+// that no pHYs is needed, for the many viewers that ignore it.
+PngOptions SquarePixels();
+
+// The pixels of a picture meant for people: square unless the display's own are asked for, 640 ×
+// 200 per screen with their shape recorded.
+PngOptions PicturePixels(bool display_pixels);
 
 // An 8-bit grey PNG. Throws std::runtime_error naming the file when it cannot be written; no
 // partial file is left behind.

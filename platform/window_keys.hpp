@@ -47,13 +47,16 @@ inline constexpr std::array kWindowKeys = {
               {{{true, "Enter"}, {false, "F11"}}}},
     WindowKey{"F12",
               "save the screen as a PNG file",
-              "saves the screen as it stands as `twiglings-YYYYMMDD-HHMMSS.png` in the current "
-              "folder or in `--screenshot-dir`, changing nothing on the screen; the title names "
-              "the file for two seconds",
+              "saves the screen as it stands, 1280 x 1000 with square pixels (640 x 200 with "
+              "`--display-pixels`), as `twiglings-YYYYMMDD-HHMMSS.png` in `~/Pictures/Twiglings` "
+              "(in the pictures folder that the desktop names) or in `--screenshot-dir`, changing "
+              "nothing on the screen; the title names the file "
+              "for two seconds",
               "",
               WindowCommand::SaveScreenshot,
               {{{false, "F12"}}}},
-    WindowKey{"Ctrl+Break", "break into the program", "", "", std::nullopt},
+    WindowKey{"Ctrl+Break", "break into the program (or Ctrl+Pause, Ctrl+Scroll Lock)", "", "",
+              std::nullopt},
     WindowKey{"Ctrl+Num Lock", "pause until a key is pressed", "", "", std::nullopt},
     WindowKey{"Ctrl+Print Screen", "copy text output to standard output", "", "", std::nullopt},
     WindowKey{"Click", "pick an individual of the brood",

@@ -8,6 +8,7 @@
 
 #include "app/cli/documented_program.hpp"
 #include "app/cli/manual_page.hpp"
+#include "app/cli/program_manual.hpp"
 #include "app/cli/usage_tables.hpp"
 #include "app/cli/window_keys_docs.hpp"
 #include "formats/whole_file.hpp"
@@ -23,7 +24,8 @@ std::string Text(std::string_view kind) {
     return twig::WindowKeysHtml();
   }
   const twig::DocumentedProgram program;
-  return kind == "roff" ? twig::ManualPage(program.App(), twig::kVersion)
+  return kind == "roff" ? twig::ManualPage(program.App(), twig::kVersion, twig::kReleaseDate,
+                                           twig::ProgramManualSections())
                         : twig::UsageTables(program.App());
 }
 

@@ -28,6 +28,9 @@ const kCtrlKeys = {
   NumLock: '{Ctrl+NumLock}',
   PrintScreen: '{Ctrl+PrintScreen}',
 };
+// Ctrl letters the line editor has no use for and the browser has: the address bar and pasting.
+// (Ctrl+R and Ctrl+F are Ins and Ctrl+Right to the line editor, so they stay with the program.)
+const kBrowserCtrlLetters = new Set(['L', 'V']);
 
 // The key a keyboard event stands for, in the program's key notation, or null for a key that the
 // program does not know (those are left to the browser).
@@ -45,7 +48,8 @@ export function notationOf(event) {
     }
     const letter = /^Key([A-Z])$/.exec(event.code);
     // Ctrl+Shift combinations stay with the browser (its developer tools, for one).
-    return letter && !event.shiftKey ? `{Ctrl+${letter[1]}}` : null;
+    return letter && !event.shiftKey && !kBrowserCtrlLetters.has(letter[1]) ?
+      `{Ctrl+${letter[1]}}` : null;
   }
   if (event.altKey && !event.ctrlKey) {
     return null;

@@ -37,6 +37,14 @@ let parentGenes = null;
 let sessionStarted = false;
 let audio = null;
 
+// What a link or setting said, as the messages quote it: a malformed one can be any length.
+const kLongestQuote = 60;
+
+function quoted(text) {
+  return [...text].length > kLongestQuote ? `${[...text].slice(0, kLongestQuote - 1).join('')}…`
+    : text;
+}
+
 function reportProblem(text) {
   status.textContent = text;
   status.classList.add('problem');
@@ -50,7 +58,7 @@ function parseClock(text) {
   const match = /^(\d\d):(\d\d):(\d\d)\.(\d\d)$/.exec(text);
   const [hours, minutes, seconds, hundredths] = match ? match.slice(1).map(Number) : [];
   if (!match || hours > 23 || minutes > 59 || seconds > 59) {
-    reportProblem(`The clock "${text}" is not HH:MM:SS.CC; the browser's clock is used.`);
+    reportProblem(`The clock "${quoted(text)}" is not HH:MM:SS.CC; the browser's clock is used.`);
     return -1;
   }
   return ((hours * 60 + minutes) * 60 + seconds) * 100 + hundredths;
@@ -62,7 +70,8 @@ function genesKeys(text) {
     return '';
   }
   if (!/^-?\d{1,5}(,-?\d{1,5}){7}$/.test(text)) {
-    reportProblem(`The genes "${text}" are not eight whole numbers; the session starts as usual.`);
+    reportProblem(`The genes "${quoted(text)}" are not eight whole numbers; the session starts ` +
+      'as usual.');
     return '';
   }
   return `y\n${text.split(',').map((gene) => `${gene}\n`).join('')}`;
@@ -191,17 +200,24 @@ function onScreenClick(event) {
   }
 }
 
-function linkToParent() {
+// The link is shown either way; "Copied" only when the clipboard took it.
+async function linkToParent() {
   const address = new URL(window.location.pathname, window.location.href);
   address.searchParams.set('genes', parentGenes.join(','));
   const text = address.href.replace(/%2C/g, ',');
-  navigator.clipboard?.writeText(text).catch(() => {});
+  let copied = false;
+  try {
+    await navigator.clipboard.writeText(text);
+    copied = true;
+  } catch {
+    // no clipboard here, or no permission to write it
+  }
   status.classList.remove('problem');
   status.innerHTML = '';
   const shown = document.createElement('a');
   shown.href = text;
   shown.textContent = text;
-  status.append('Copied: ', shown);
+  status.append(copied ? 'Copied: ' : 'Link: ', shown);
 }
 
 // SharedArrayBuffer needs a cross-origin isolated page. Static hosts do not send the two headers

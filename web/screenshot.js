@@ -1,9 +1,9 @@
-// The Save button: the screen as the desktop saves it, an 8-bit grey PNG at one pixel per screen
-// pixel with the display's 1 : 2.4 pixel shape recorded (pHYs 12 : 5), named by local time as the
-// desktop names its shots.
+// The Save button: the screen as the desktop saves it by default, an 8-bit grey PNG of square
+// pixels, each screen pixel 2 across and 5 down (1280 x 1000), named by local time as the desktop
+// names its shots.
 
-const kPixelsPerUnitAcross = 12;
-const kPixelsPerUnitDown = 5;
+const kAcross = 2;
+const kDown = 5;
 
 function twoDigits(value) {
   return String(value).padStart(2, '0');
@@ -63,19 +63,25 @@ async function zlibOf(bytes) {
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
-// An 8-bit grey PNG like the desktop's: each row filtered with None, the pixel shape in pHYs.
+// An 8-bit grey PNG like the desktop's: each row filtered with None; square pixels need no pHYs.
 export async function pngOfScreen(grey, width, height) {
-  const rows = new Uint8Array(height * (width + 1));
+  const wide = width * kAcross;
+  const row = new Uint8Array(wide);
+  const rows = new Uint8Array(height * kDown * (wide + 1));
   for (let y = 0; y < height; ++y) {
-    rows.set(grey.subarray(y * width, (y + 1) * width), y * (width + 1) + 1);
+    for (let x = 0; x < wide; ++x) {
+      row[x] = grey[y * width + Math.floor(x / kAcross)];
+    }
+    for (let copy = 0; copy < kDown; ++copy) {
+      rows.set(row, (y * kDown + copy) * (wide + 1) + 1);
+    }
   }
   const kSignature = [137, 80, 78, 71, 13, 10, 26, 10];
   const kGrey = 0;
   return new Blob([
     new Uint8Array(kSignature),
-    chunk('IHDR', fields([width, 4], [height, 4], [8, 1], [kGrey, 1], [0, 1], [0, 1], [0, 1])),
-    // The unit is unknown: only the shape is recorded.
-    chunk('pHYs', fields([kPixelsPerUnitAcross, 4], [kPixelsPerUnitDown, 4], [0, 1])),
+    chunk('IHDR', fields([wide, 4], [height * kDown, 4], [8, 1], [kGrey, 1], [0, 1], [0, 1],
+      [0, 1])),
     chunk('IDAT', await zlibOf(rows)),
     chunk('IEND', new Uint8Array(0)),
   ], { type: 'image/png' });

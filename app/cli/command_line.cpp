@@ -71,11 +71,17 @@ void DeclareOutput(CLI::App& app, CommandLine& line) {
            "at the end of the run, save the screen as it last stood",
            [&line](const std::string& value) { line.screenshot = value; });
   AddValue(app, "--screenshot-dir", "DIR",
-           "where F12 saves screenshots in the window (default: current folder)",
+           "where F12 saves screenshots in the window (default: Twiglings in the pictures folder, "
+           "~/Pictures/Twiglings)",
            [&line](const std::string& value) { line.screenshot_dir = value; });
-  AddFlag(app, "--aspect-corrected", line.aspect_corrected,
-          "save screenshots at 1280 x 1000 with square pixels instead of 640 x 200 with the "
-          "display's 1 : 2.4 pixel shape recorded");
+  CLI::Option* display = AddFlag(
+      app, "--display-pixels", line.display_pixels,
+      "save screenshots at 640 x 200 with the display's 1 : 2.4 pixel shape recorded, instead of "
+      "1280 x 1000 with square pixels");
+  // Square pixels were once asked for by name; the name is still taken.
+  AddFlag(app, "--aspect-corrected", line.square_pixels_asked,
+          "save screenshots at 1280 x 1000 with square pixels (the default)")
+      ->excludes(display);
 }
 
 bool IsIntegerScaling(std::string_view text) {

@@ -27,8 +27,9 @@ struct CommandLine {
   std::optional<std::filesystem::path> trace_dir;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> screenshot_dir;
-  bool aspect_corrected = false;
-  bool integer_scaling = false;  // --scaling integer: the window scales by whole pixels only
+  bool display_pixels = false;       // screenshots at 640 x 200, not with square pixels
+  bool square_pixels_asked = false;  // --aspect-corrected: the default, still accepted
+  bool integer_scaling = false;      // --scaling integer: the window scales by whole pixels only
   std::optional<std::filesystem::path> record;   // --record FILE: the keys and clock readings
   std::optional<std::filesystem::path> lineage;  // --lineage FILE.csv: the chosen parents
   std::optional<std::filesystem::path> broods;   // --broods FILE.csv: every individual

@@ -87,11 +87,24 @@ std::vector<std::string> WriteFooter(std::ostream& out, const CLI::App& app) {
   return sections;
 }
 
+void WriteSections(std::ostream& out, const std::vector<ManualSection>& sections) {
+  for (const ManualSection& section : sections) {
+    out << ".SH \"" << Upper(section.heading) << "\"\n";
+    for (const ManualEntry& entry : section.entries) {
+      if (entry.term.empty()) {
+        out << ".PP\n" << Escaped(entry.text) << '\n';
+      } else {
+        out << ".TP\n.B " << Escaped(entry.term) << '\n' << Escaped(entry.text) << '\n';
+      }
+    }
+  }
+}
+
 void WriteHead(std::ostream& out, const CLI::App& program, std::string_view version,
-               const std::vector<const CLI::App*>& subcommands) {
+               std::string_view date, const std::vector<const CLI::App*>& subcommands) {
   const std::string& name = program.get_name();
   const std::string& description = program.get_description();
-  out << ".TH " << Upper(name) << " 1 \"\" \"" << name << ' ' << version
+  out << ".TH " << Upper(name) << " 1 \"" << date << "\" \"" << name << ' ' << version
       << "\" \"User Commands\"\n.SH NAME\n"
       << name << " \\- " << Escaped(Lower(description.substr(0, description.find(": "))))
       << "\n.SH SYNOPSIS\n.B " << name << "\n[\\fIOPTION\\fR]..." << Operands(program) << "\n";
@@ -104,24 +117,27 @@ void WriteHead(std::ostream& out, const CLI::App& program, std::string_view vers
 
 }  // namespace
 
-std::string ManualPage(const CLI::App& program, std::string_view version) {
+std::string ManualPage(const CLI::App& program, std::string_view version, std::string_view date,
+                       const ManualSections& sections) {
   const std::vector<const CLI::App*> subcommands =
       program.get_subcommands([](const CLI::App* sub) { return !sub->get_name().empty(); });
   std::ostringstream out;
-  WriteHead(out, program, version, subcommands);
+  WriteHead(out, program, version, date, subcommands);
+  WriteSections(out, sections.after_description);
   out << ".SH OPTIONS\n";
   WriteOptions(out, program);
-  std::vector<std::string> sections = WriteFooter(out, program);
+  std::vector<std::string> headed = WriteFooter(out, program);
   for (const CLI::App* sub : subcommands) {
     out << ".SH \"" << Upper(program.get_name() + " " + sub->get_name()) << "\"\n"
         << Escaped(sub->get_description()) << '\n';
     WriteOptions(out, *sub);
     const std::vector<std::string> more = WriteFooter(out, *sub);
-    sections.insert(sections.end(), more.begin(), more.end());
+    headed.insert(headed.end(), more.begin(), more.end());
   }
-  for (const std::string& section : sections) {
+  for (const std::string& section : headed) {
     out << section;
   }
+  WriteSections(out, sections.at_end);
   return out.str();
 }
 

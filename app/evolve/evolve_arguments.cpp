@@ -107,11 +107,13 @@ void DeclareExperiment(CLI::App& app, EvolveArguments& given) {
   AddValue(app, "--target", "G1,...,G8",
            "the target genes; the distance is the sum of the absolute gene differences",
            [&given](const std::string& value) { given.target = ParseEightGenes(value); });
-  AddValue(app, "--target-picture", "FILE",
-           "the target as a 640 x 200 picture (.png or .pbm, as render makes one); the distance "
-           "is the number of pixels that differ from the individual drawn alone, as render "
-           "--genes draws it",
-           [&given](const std::string& value) { given.target_picture = value; });
+  AddValue(
+      app, "--target-picture", "FILE",
+      "the target as a picture of the screen (.png or .pbm as render makes one: 1280 x 1000, or "
+      "640 x 200 in the screen's own pixels); the distance "
+      "is the number of pixels that differ from the individual drawn alone, as render "
+      "--genes draws it",
+      [&given](const std::string& value) { given.target_picture = value; });
   AddValue(app, "--start", "G1,...,G8",
            "the starting genes, typed at the first question (default: the program's defaults); "
            "single-step starts afresh from a random selection each time",

@@ -29,16 +29,36 @@ namespace twig {
 
 namespace {
 
+// render's pictures have square pixels by default, each of the screen's 2 x 5 of them.
+constexpr int kSquareAcross = 2;
+constexpr int kSquareDown = 5;
+
+Bitmap InScreenPixels(const Bitmap& picture) {
+  if (picture.Width() != kSquareAcross * Screen::kWidth ||
+      picture.Height() != kSquareDown * Screen::kHeight) {
+    return picture;
+  }
+  Bitmap screen(Screen::kWidth, Screen::kHeight);
+  for (int y = 0; y < Screen::kHeight; ++y) {
+    for (int x = 0; x < Screen::kWidth; ++x) {
+      if (picture.Pixel(kSquareAcross * x, kSquareDown * y)) {
+        screen.Light(x, y);
+      }
+    }
+  }
+  return screen;
+}
+
 Target TargetOf(const EvolveArguments& given) {
   if (given.target) {
     return *given.target;
   }
   try {
-    Bitmap picture = ReadPicture(*given.target_picture);
+    Bitmap picture = InScreenPixels(ReadPicture(*given.target_picture));
     if (picture.Width() != Screen::kWidth || picture.Height() != Screen::kHeight) {
       throw UsageError("target picture " + QuotedPath(*given.target_picture) + " is " +
                        std::to_string(picture.Width()) + " x " + std::to_string(picture.Height()) +
-                       ", not 640 x 200");
+                       ", not 640 x 200 or 1280 x 1000");
     }
     return picture;
   } catch (const PictureReadError& error) {

@@ -30,9 +30,13 @@ void DeclareDrawing(CLI::App& app, HistoryArguments& arguments) {
            [&arguments](const std::string& value) { arguments.from = ParseGeneration(value, 0); });
   AddValue(app, "--to", "G", "the last generation drawn (default the session's last)",
            [&arguments](const std::string& value) { arguments.to = ParseGeneration(value, 0); });
+  CLI::Option* display = AddFlag(
+      app, "--display-pixels", arguments.display_pixels,
+      "PNG only: each pixel of the screen once, with the display's 1 : 2.4 pixel shape recorded, "
+      "instead of 2 x 5 square ones");
   AddFlag(app, "--aspect-corrected", arguments.aspect_corrected,
-          "PNG only: each pixel 2 x 5 with square pixels instead of the display's 1 : 2.4 pixel "
-          "shape recorded");
+          "PNG only: each pixel 2 x 5 with square pixels (the default)")
+      ->excludes(display);
 }
 
 }  // namespace
@@ -50,7 +54,8 @@ std::unique_ptr<CLI::App> DeclareHistory(HistoryOptions& given) {
                   "with its own clock readings; more than one for a tree of branches")
       ->type_name("SESSION.keys");
   AddValue(*app, "-o,--output", "FILE",
-           ".png (the screen's pixels, 1 bit per pixel; a picture taller than 16384 pixels is "
+           ".png (the screen's pixels, 1 bit per pixel, in square pixels; a picture taller than "
+           "16384 pixels is "
            "written as numbered pages FILE-1.png, FILE-2.png ...) or .svg (the lines as vectors, "
            "each individual's genes shown on hover)",
            [&given](const std::string& value) { given.arguments.output = value; });
@@ -82,8 +87,8 @@ HistoryArguments ParseHistoryArguments(std::span<const std::string_view> argumen
   }
   parsed.svg = OutputFormat(parsed.output, {PictureFormat::Png, PictureFormat::Svg},
                             PictureFormat::Png) == PictureFormat::Svg;
-  if (parsed.svg && parsed.aspect_corrected) {
-    throw UsageError("--aspect-corrected is for PNG output only");
+  if (parsed.svg && (parsed.aspect_corrected || parsed.display_pixels)) {
+    throw UsageError("--display-pixels and --aspect-corrected are for PNG output only");
   }
   if (parsed.to && *parsed.to < parsed.from) {
     throw UsageError("--to must not come before --from");

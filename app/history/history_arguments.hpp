@@ -25,9 +25,10 @@ struct HistoryArguments {
   bool svg = false;                // from the output's extension; PNG otherwise
   std::optional<TimeOfDay> clock;  // for readings the record does not hold
   Cells cells = Cells::Alone;
-  int from = 0;           // the first row drawn: 0 is the starting biomorph
-  std::optional<int> to;  // the last, the session's last generation unless given
-  bool aspect_corrected = false;
+  int from = 0;                   // the first row drawn: 0 is the starting biomorph
+  std::optional<int> to;          // the last, the session's last generation unless given
+  bool aspect_corrected = false;  // square pixels: the default, still accepted
+  bool display_pixels = false;    // PNG: the screen's own pixels, not square ones
 };
 
 // What history's options say, before their combination is checked.

@@ -89,8 +89,7 @@ int RunHistoryCommand(std::span<const std::string_view> arguments) {
     WriteWholeFile(given.output, FossilRecordSvg(record, given.cells), "SVG file");
   } else {
     WritePngPages(given.output, DrawFossilRecord(record, given.cells),
-                  FossilRecordLayout::kRowPitch,
-                  given.aspect_corrected ? AspectCorrected() : PngOptions{});
+                  FossilRecordLayout::kRowPitch, PicturePixels(given.display_pixels));
   }
   return kNormalEnd;
 }

@@ -88,9 +88,13 @@ void DeclarePicture(CLI::App& app, RenderOptions& given) {
       app, "--scale", "N",
       "PNG only: each pixel N times across and down (1 to " + std::to_string(kLargestScale) + ")",
       [&given](const std::string& value) { given.scale = ParseScale(value); });
+  CLI::Option* display =
+      AddFlag(app, "--display-pixels", arguments.display_pixels,
+              "PNG only: 640 x 200 per scale step with the display's 1 : 2.4 pixel shape recorded, "
+              "instead of 1280 x 1000 with square pixels");
   AddFlag(app, "--aspect-corrected", arguments.aspect_corrected,
-          "PNG and GIF only: 1280 x 1000 per scale step with square pixels instead of 640 x 200 "
-          "with the display's 1 : 2.4 pixel shape recorded");
+          "square pixels, 1280 x 1000 per scale step: the GIF's choice, and the PNG's default")
+      ->excludes(display);
 }
 
 void DeclareFilm(CLI::App& app, RenderOptions& given) {
@@ -110,8 +114,11 @@ void CheckLineage(const RenderOptions& given) {
   if (!given.arguments.gene_sets.empty() || given.arguments.brood) {
     throw UsageError("--lineage draws the parents of a lineage: give no genes and no --brood");
   }
-  if (given.arguments.format != PictureFormat::Gif || given.scale) {
-    throw UsageError("--lineage makes a film: give -o FILE.gif, without --scale");
+  if (given.arguments.format != PictureFormat::Gif || given.scale ||
+      given.arguments.display_pixels) {
+    throw UsageError(
+        "--lineage makes a film: give -o FILE.gif, without --scale or "
+        "--display-pixels");
   }
 }
 
@@ -148,8 +155,9 @@ void CheckOutput(RenderArguments& arguments, std::optional<int> scale) {
   if (arguments.format == PictureFormat::Gif) {
     return;
   }
-  if (arguments.format != PictureFormat::Png && (scale || arguments.aspect_corrected)) {
-    throw UsageError("--scale and --aspect-corrected are for PNG output only");
+  if (arguments.format != PictureFormat::Png &&
+      (scale || arguments.aspect_corrected || arguments.display_pixels)) {
+    throw UsageError("--scale, --display-pixels and --aspect-corrected are for PNG output only");
   }
   arguments.scale = scale.value_or(1);
 }

@@ -29,7 +29,8 @@ struct RenderArguments {
   std::filesystem::path output;
   PictureFormat format = PictureFormat::Png;  // from the output's extension
   int scale = 1;                              // PNG only
-  bool aspect_corrected = false;              // PNG and GIF only
+  bool aspect_corrected = false;              // GIF: square pixels; PNG has them by default
+  bool display_pixels = false;                // PNG only: 640 x 200 with their shape recorded
   // --lineage FILE.csv: a GIF film of the parents chosen, in place of gene sets
   std::optional<std::filesystem::path> lineage;
   bool magnification_given = false;

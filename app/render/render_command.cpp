@@ -25,7 +25,7 @@ namespace {
 constexpr Integer kMagnifiedIndividual = 1;
 
 PngOptions PngOptionsOf(const RenderArguments& arguments) {
-  PngOptions options = arguments.aspect_corrected ? AspectCorrected() : PngOptions{};
+  PngOptions options = PicturePixels(arguments.display_pixels);
   options.scale_x *= arguments.scale;
   options.scale_y *= arguments.scale;
   return options;

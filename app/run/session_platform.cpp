@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/run/pictures_folder.hpp"
 #include "app/run/window_loader.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "session/brood_pick.hpp"
@@ -13,7 +14,7 @@ namespace {
 
 std::unique_ptr<WindowPlatform> OpenWindow(const CommandLine& line) {
   return OpenWindowFromModule(
-      {line.screenshot_dir.value_or("."), line.aspect_corrected ? AspectCorrected() : PngOptions{},
+      {line.screenshot_dir.value_or(DefaultScreenshotFolder()), PicturePixels(line.display_pixels),
        line.integer_scaling ? Scaling::Integer : Scaling::Sharp, BroodPickRule()});
 }
 

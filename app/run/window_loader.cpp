@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kModuleName = "twiglings-window.so";
 // Where the module lies from the program's own folder: a build keeps both in one folder, an
 // installation puts the module in the program's library folder.
-constexpr std::array<const char*, 2> kModuleFolders = {".", "../lib/twiglings"};
+constexpr std::array<const char*, 2> kModuleFolders = {".", "../lib/twiglings/modules"};
 
 [[noreturn]] void ThrowNoWindow(const std::string& reason) {
   throw std::runtime_error("the window cannot be opened (" + reason +

@@ -143,4 +143,9 @@ bool TypesText(Uint16 modifiers) {
   return !(ctrl && !alt) && (modifiers & KMOD_LALT) == 0;
 }
 
+bool IsModifier(SDL_Scancode scancode) {
+  return scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI ||
+         scancode == SDL_SCANCODE_MODE;
+}
+
 }  // namespace twig

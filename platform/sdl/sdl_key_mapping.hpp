@@ -23,4 +23,8 @@ KeyPressMeaning InterpretKeyPress(SDL_Scancode scancode, Uint16 modifiers, bool 
 // their third character of a key.
 bool TypesText(Uint16 modifiers);
 
+// Whether the key is a modifier (Shift, Ctrl, Alt, the system key, AltGr), which alone is no press
+// of a key: on its way to a combination it closes nothing.
+bool IsModifier(SDL_Scancode scancode);
+
 }  // namespace twig

@@ -156,8 +156,12 @@ void SdlPlatform::Handle(const SDL_Event& event) {
 
 void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      window_.KeepMinimumSize();
+      redraw_ = true;
+      visible_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
       redraw_ = true;
       visible_ = true;
       break;
@@ -210,6 +214,9 @@ bool SdlPlatform::CloseKeysList() {
 
 void SdlPlatform::HandleKeyPress(const SDL_KeyboardEvent& press) {
   swallow_text_ = !TypesText(press.keysym.mod);
+  if (keys_listed_ && IsModifier(press.keysym.scancode)) {
+    return;
+  }
   if (CloseKeysList()) {
     swallow_text_ = true;
     return;
@@ -230,6 +237,7 @@ void SdlPlatform::Obey(WindowCommand command) {
   switch (command) {
     case WindowCommand::ShowKeys:
       keys_listed_ = true;
+      title_.KeysListed();
       redraw_ = true;
       break;
     case WindowCommand::ToggleFullScreen:

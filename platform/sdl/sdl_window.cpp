@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_window.hpp"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <clocale>
@@ -12,6 +15,7 @@
 #include "platform/sdl/late_wake_up_errors.hpp"
 #include "platform/sdl/window_geometry.hpp"
 #include "platform/sdl/window_icon.hpp"
+#include "platform/sdl/window_placement.hpp"
 
 namespace twig {
 
@@ -110,24 +114,34 @@ PixelArea StartingSize(Scaling scaling) {
 
 SDL_Rect ToRect(const PixelArea& area) { return {area.x, area.y, area.width, area.height}; }
 
-// A window remembered on a display that is no longer there would open out of sight.
-bool OnSomeDisplay(const WindowGeometry& geometry) {
+// The display that holds the window's centre, if one does.
+std::optional<int> DisplayOf(const WindowGeometry& geometry) {
   const SDL_Point centre{geometry.x + geometry.width / 2, geometry.y + geometry.height / 2};
   for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
     SDL_Rect bounds{};
     if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) {
-      return true;
+      return display;
     }
   }
-  return false;
+  return std::nullopt;
+}
+
+// A window remembered on another screen, larger or elsewhere, would open partly out of sight: it
+// is brought onto the room of the display it was on, or of the first one.
+WindowGeometry OnTheScreen(const WindowGeometry& remembered) {
+  const std::optional<int> display = DisplayOf(remembered);
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display.value_or(0), &usable) != 0) {
+    return remembered;
+  }
+  const PixelArea room{usable.x, usable.y, usable.w, usable.h - kDecorationHeight};
+  return BroughtOnto(remembered, room, kMinimumWidth, kMinimumHeight, display.has_value());
 }
 
 // The remembered place and size, or the starting size, centred.
 WindowGeometry StartingGeometry(Scaling scaling) {
   if (const std::optional<WindowGeometry> remembered = LoadWindowGeometry()) {
-    if (OnSomeDisplay(*remembered)) {
-      return *remembered;
-    }
+    return OnTheScreen(*remembered);
   }
   const PixelArea size = StartingSize(scaling);
   return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, false};
@@ -212,13 +226,42 @@ void SdlWindow::Copy(const PixelArea& area) {
 }
 
 // Full screen is asked of the window manager. With none (a bare X server, a kiosk), the window
-// covers the display itself; without a frame around the window there is no manager to ask.
-bool SdlWindow::WindowManagerFrames() const {
-  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") {
+// covers the display itself. A manager announces itself on the root window, already when the
+// window has only just been made and has no frame yet (a full screen remembered from last time).
+bool SdlWindow::WindowManagerRuns() const {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window_, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) {
     return true;
   }
-  int top = 0;
-  return SDL_GetWindowBordersSize(window_, &top, nullptr, nullptr, nullptr) == 0 && top > 0;
+  Display* display = info.info.x11.display;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) {
+    return false;
+  }
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  const int got = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                     XA_WINDOW, &type, &format, &count, &left, &data);
+  if (data != nullptr) {
+    XFree(data);
+  }
+  return got == Success && count == 1;
+}
+
+void SdlWindow::KeepMinimumSize() {
+  if (full_screen_ != FullScreen::Off) {
+    return;
+  }
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (width < kMinimumWidth || height < kMinimumHeight) {
+    SDL_SetWindowSize(window_, std::max(width, kMinimumWidth), std::max(height, kMinimumHeight));
+  }
 }
 
 // Nothing else restores the window's place and size, so they are kept here.
@@ -226,8 +269,10 @@ void SdlWindow::ToggleFullScreen() {
   if (full_screen_ == FullScreen::Off) {
     SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    frame_ = {};
+    SDL_GetWindowBordersSize(window_, &frame_.y, &frame_.x, nullptr, nullptr);
     SDL_Rect display{};
-    if (!WindowManagerFrames() &&
+    if (!WindowManagerRuns() &&
         SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
       SDL_SetWindowBordered(window_, SDL_FALSE);
       SDL_SetWindowPosition(window_, display.x, display.y);
@@ -254,11 +299,19 @@ void SdlWindow::ToggleFullScreen() {
 // left as plain text, which every tool reads.
 WindowGeometry SdlWindow::Geometry() const {
   if (full_screen_ != FullScreen::Off) {
-    return {windowed_.x, windowed_.y, windowed_.w, windowed_.h, true};
+    return {windowed_.x - frame_.x, windowed_.y - frame_.y, windowed_.w, windowed_.h, true};
   }
+  // A window manager places the frame where the window is asked to stand; the window itself
+  // stands inside it, so remembering the window's own place would creep by the title bar.
   WindowGeometry geometry;
   SDL_GetWindowPosition(window_, &geometry.x, &geometry.y);
   SDL_GetWindowSize(window_, &geometry.width, &geometry.height);
+  int top = 0;
+  int left = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+    geometry.x -= left;
+    geometry.y -= top;
+  }
   return geometry;
 }
 

@@ -29,6 +29,9 @@ class SdlWindow {
   // Shows a change confined to this area of the screen, in screen pixels.
   void ShowArea(const ScreenImage& image, const PixelArea& screen_area);
   void ToggleFullScreen();
+  // Without a window manager nothing else keeps the window from being made smaller than its
+  // minimum; called when its size has changed.
+  void KeepMinimumSize();
   void SetTitle(const std::string& title);
 
   // The screen pixel under a point of the window, if the picture covers it.
@@ -44,13 +47,15 @@ class SdlWindow {
   SDL_Surface* surface_ = nullptr;  // the window's, valid until the window is resized
   std::optional<ScaledPicture> picture_;
   bool picture_blank_ = true;  // made for a new size and not drawn yet
-  bool WindowManagerFrames() const;
-  // Where the window stands, or stood before it went full screen.
+  bool WindowManagerRuns() const;
+  // Where the window's frame stands, and the window's size, or where they stood before it went
+  // full screen.
   WindowGeometry Geometry() const;
 
   enum class FullScreen : std::uint8_t { Off, Managed, Covering };
   FullScreen full_screen_ = FullScreen::Off;
   SDL_Rect windowed_{};  // where the window stood before it went full screen
+  SDL_Point frame_{};    // then, how far its frame's corner stood above and left of it
 };
 
 }  // namespace twig

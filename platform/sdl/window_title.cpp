@@ -16,6 +16,8 @@ std::string WindowTitle::Text(std::uint64_t now) const {
   }
   if (now < notice_until_) {
     text += " \u2014 " + notice_;
+  } else if (!keys_listed_) {
+    text += " \u2014 F1: keys";
   }
   return text;
 }

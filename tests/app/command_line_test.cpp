@@ -32,7 +32,7 @@ TEST(CommandLineTest, ValuesComeFromTheNextArgumentOrAfterAnEqualsSign) {
   EXPECT_EQ(line.trace_dir, "second");  // the last one given
   EXPECT_EQ(line.keys, "n\n");
   EXPECT_EQ(line.record, "r.keys");
-  EXPECT_FALSE(line.keys_file || line.screenshot || line.lineage || line.aspect_corrected);
+  EXPECT_FALSE(line.keys_file || line.screenshot || line.lineage || line.display_pixels);
 }
 
 // A value is whatever follows its option, even when it looks like an option itself.

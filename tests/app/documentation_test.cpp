@@ -5,6 +5,7 @@
 #include "app/cli/declare_options.hpp"
 #include "app/cli/documented_program.hpp"
 #include "app/cli/manual_page.hpp"
+#include "app/cli/program_manual.hpp"
 #include "app/cli/usage_tables.hpp"
 #include "app/cli/window_keys_docs.hpp"
 #include "support/scratch_folder.hpp"
@@ -31,10 +32,12 @@ class TrickyCommand : public ::testing::Test {
 };
 
 TEST_F(TrickyCommand, ManualPageEscapesAndOrdersItsSections) {
-  const std::string page = ManualPage(*app_, "9.9");
+  const ManualSections sections{{{"How to use", {{"", "Plainly."}}}},
+                                {{"Files", {{"-f", ".dotted"}}}}};
+  const std::string page = ManualPage(*app_, "9.9", "2001-02-03", sections);
   for (const char* expected :
-       {".TH TOOL 1 \"\" \"tool 9.9\" \"User Commands\"\n", ".SH NAME\ntool \\- sort things\n",
-        "\n.B tool part\n", "Sort things: a \\e and a | here\n",
+       {".TH TOOL 1 \"2001-02-03\" \"tool 9.9\" \"User Commands\"\n",
+        ".SH NAME\ntool \\- sort things\n", "\n.B tool part\n", "Sort things: a \\e and a | here\n",
         ".TP\n.B \\-d, \\-\\-dot \\fIFILE\\fR\n\\&.starts with a dot",
         ".TP\n.B \\-\\-quote\n\\&'starts with a quote\n", ".PP\nA paragraph of its own.\n",
         ".SH \"TOOL PART\"\nDoes a part.\n.TP\n.B \\-h, \\-\\-help\n"}) {
@@ -42,6 +45,24 @@ TEST_F(TrickyCommand, ManualPageEscapesAndOrdersItsSections) {
   }
   // A headed paragraph becomes the page's last section, after every subcommand.
   EXPECT_GT(page.find(".SH \"EXIT CODES\"\n0 when all went well\n"), page.find("the whole part"));
+  // The given sections: one after the description, before the options; one at the very end.
+  const std::size_t use = page.find(".SH \"HOW TO USE\"\n.PP\nPlainly.\n");
+  EXPECT_LT(page.find(".SH DESCRIPTION"), use);
+  EXPECT_LT(use, page.find(".SH OPTIONS"));
+  EXPECT_GT(page.find(".SH \"FILES\"\n.TP\n.B \\-f\n\\&.dotted\n"),
+            page.find(".SH \"EXIT CODES\""));
+}
+
+// The program's own page has the sections a newcomer looks for, the genes from their legend.
+TEST(DocumentationTest, ProgramManualTellsHowToPlayTheGenesFilesAndExamples) {
+  const std::string page =
+      ManualPage(DocumentedProgram().App(), "1.0", "2001-02-03", ProgramManualSections());
+  for (const char* expected :
+       {".SH \"HOW TO PLAY\"", ".SH \"KEYS IN THE WINDOW\"", ".SH \"GENES\"", ".SH \"FILES\"",
+        ".SH \"EXAMPLES\"", ".TP\n.B 6\nangle (degrees) of 1st branch from stem (default 135)\n",
+        ".TP\n.B F12\nsaves the screen as it stands"}) {
+    EXPECT_NE(page.find(expected), std::string::npos) << expected;
+  }
 }
 
 TEST_F(TrickyCommand, UsageTablesEscapeMarkdown) {

@@ -135,7 +135,7 @@ class FossilRecordTest : public ::testing::Test {
 // written under it, cut to the 80 × 100 part of the screen around the drawing; the whole drawing
 // lies in that part, and the next larger magnification would not fit one.
 TEST_F(FossilRecordTest, FittedCellsAreTheMagnifiedViewInTheirCells) {
-  ASSERT_EQ(RunProgramIn(folder_, "history s.keys -o record.png"), 0);
+  ASSERT_EQ(RunProgramIn(folder_, "history s.keys --display-pixels -o record.png"), 0);
   ASSERT_EQ(RunProgramIn(folder_, "history s.keys -o record.svg"), 0);
   const Picture record = testing::ReadPng(folder_ / "record.png");
   const auto genes = GenesInSvg(ReadFile(folder_ / "record.svg"));
@@ -243,15 +243,21 @@ Picture Crop(const Picture& picture, int top, int height, int width) {
 }
 
 TEST_F(FossilRecordTest, ARangeIsThoseRowsOfTheWholeRecord) {
-  ASSERT_EQ(RunProgramIn(folder_, "history s.keys -o whole.png"), 0);
-  ASSERT_EQ(RunProgramIn(folder_, "history s.keys --from 2 --to 3 -o part.png"), 0);
+  ASSERT_EQ(RunProgramIn(folder_, "history s.keys --display-pixels -o whole.png"), 0);
+  ASSERT_EQ(RunProgramIn(folder_, "history s.keys --display-pixels --from 2 --to 3 -o part.png"),
+            0);
   const Picture whole = testing::ReadPng(folder_ / "whole.png");
   const Picture part = testing::ReadPng(folder_ / "part.png");
   ASSERT_EQ(part.height, 2 * kRowPitch);
   EXPECT_EQ(Crop(part, 0, part.height, part.width).lit,
             Crop(whole, 2 * kRowPitch, part.height, part.width).lit);
 
-  ASSERT_EQ(RunProgramIn(folder_, "history s.keys --aspect-corrected -o square.png"), 0);
+  // Square pixels by default, as most viewers ignore a recorded pixel shape; --aspect-corrected
+  // is still taken, and --display-pixels is for PNG only.
+  ASSERT_EQ(RunProgramIn(folder_, "history s.keys -o square.png"), 0);
+  ASSERT_EQ(RunProgramIn(folder_, "history s.keys --aspect-corrected -o asked.png"), 0);
+  EXPECT_EQ(ReadFile(folder_ / "asked.png"), ReadFile(folder_ / "square.png"));
+  EXPECT_EQ(RunProgramIn(folder_, "history s.keys --display-pixels -o record.svg"), 2);
   const Picture square = testing::ReadPng(folder_ / "square.png");
   ASSERT_EQ(square.width, 2 * whole.width);
   ASSERT_EQ(square.height, 5 * whole.height);
@@ -286,7 +292,7 @@ TEST(FossilRecordPagesTest, PagesJoinToTheSinglePicture) {
   testing::WriteFile(folder / "keys", keys + "N\n0\n");
   ASSERT_EQ(RunProgramIn(folder, "--headless --clock 10:00:00.00 --keys-file keys --record s.keys"),
             0);
-  ASSERT_EQ(RunProgramIn(folder, "history s.keys -o record.png"), 0);
+  ASSERT_EQ(RunProgramIn(folder, "history s.keys --display-pixels -o record.png"), 0);
   EXPECT_FALSE(fs::exists(folder / "record.png"));
   EXPECT_FALSE(fs::exists(folder / "record-3.png"));
   const SessionHistory history = ReplayHistory(LoadRecording(folder / "s.keys"), {});
@@ -328,7 +334,7 @@ TEST(FossilRecordTreeTest, BranchesThatShareAPastAreOneTree) {
                          "--headless --clock 12:00:00.00 --resume s.keys --at-generation 3 "
                          "--keys-file five --record b2.keys"),
             0);
-  ASSERT_EQ(RunProgramIn(folder, "history s.keys b1.keys b2.keys -o tree.png"), 0)
+  ASSERT_EQ(RunProgramIn(folder, "history s.keys b1.keys b2.keys --display-pixels -o tree.png"), 0)
       << ReadFile(folder / "stderr");
   const Picture tree = testing::ReadPng(folder / "tree.png");
   ASSERT_EQ(tree.width % 3, 0);
@@ -343,7 +349,9 @@ TEST(FossilRecordTreeTest, BranchesThatShareAPastAreOneTree) {
   for (const Placed& placed :
        {Placed{"s.keys", 0, 0, 4}, Placed{"b2.keys", 1, 3, 4}, Placed{"b1.keys", 2, 2, 3}}) {
     SCOPED_TRACE(placed.record);
-    ASSERT_EQ(RunProgramIn(folder, std::string("history ") + placed.record + " -o alone.png"), 0);
+    ASSERT_EQ(RunProgramIn(folder, std::string("history ") + placed.record +
+                                       " --display-pixels -o alone.png"),
+              0);
     const Picture alone = testing::ReadPng(folder / "alone.png");
     ASSERT_LE(alone.width, column);
     EXPECT_EQ(alone.height, (placed.last_row + 1) * kRowPitch);

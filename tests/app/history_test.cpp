@@ -103,7 +103,9 @@ class HistoryTest : public ::testing::Test {
 };
 
 TEST_F(HistoryTest, EveryCellIsTheBroodAsDrawnAndTheChosenParentIsFramed) {
-  ASSERT_EQ(RunProgramIn(folder_, "history s.keys --cells screen -o record.png"), 0);
+  // The screen's own pixels, to compare with what the screen drew.
+  ASSERT_EQ(RunProgramIn(folder_, "history s.keys --cells screen --display-pixels -o record.png"),
+            0);
   ASSERT_EQ(RunProgramIn(folder_, "history s.keys --cells screen -o record.svg"), 0);
   const Picture record = testing::ReadPng(folder_ / "record.png");
   const std::vector<Picture> traced = BroodsInTrace(folder_ / "trace");
@@ -197,7 +199,7 @@ TEST(HistoryEndingTest, ASessionThatStopsShortSaysHowInThePicture) {
     ScratchFolder folder;
     testing::WriteFile(folder / "keys", c.keys);
     RunProgramIn(folder, "--headless --clock 10:00:00.00 --keys-file keys --record s.keys");
-    ASSERT_EQ(RunProgramIn(folder, "history s.keys -o record.png"), 0) << c.keys;
+    ASSERT_EQ(RunProgramIn(folder, "history s.keys --display-pixels -o record.png"), 0) << c.keys;
     const Picture record = testing::ReadPng(folder / "record.png");
     // The starting biomorph's row comes first.
     const int rows = c.rows == 0 ? 0 : c.rows + 1;

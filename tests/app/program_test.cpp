@@ -74,6 +74,25 @@ TEST_F(ProgramTest, HelpVersionAndUsageErrors) {
   }
 }
 
+// Headless, a run with no output says once, at its end, how to keep what it showed; one that keeps
+// anything, or stopped on a usage error, says nothing of it.
+TEST_F(ProgramTest, AHeadlessRunThatKeepsNothingSaysHowToKeepItsScreens) {
+  const std::string hint =
+      "twiglings: this headless run keeps nothing; --trace DIR keeps its screens, --screenshot "
+      "FILE.png the last one, --record FILE.keys its keys\n";
+  EXPECT_EQ(Run("--headless --keys 'n{Enter}'"), 3);
+  EXPECT_EQ(Err(), hint);
+  EXPECT_EQ(Run("--headless --keys 'n{Enter}{Enter}{Enter}{Enter}n{Enter}{Enter}'"), 0);
+  EXPECT_EQ(Err(), hint);
+  for (const char* keeping :
+       {"--trace t", "--screenshot s.png", "--record r.keys", "--lineage l.csv"}) {
+    EXPECT_EQ(Run(std::string("--headless --keys 'n{Enter}' ") + keeping), 3) << keeping;
+    EXPECT_EQ(Err(), "") << keeping;
+  }
+  EXPECT_EQ(Run("--headless --keys '{Nope}'"), 2);
+  EXPECT_EQ(Err().find("keeps nothing"), std::string::npos);
+}
+
 TEST_F(ProgramTest, FirstSnapshotHoldsTheBannerAndTheQuestion) {
   EXPECT_EQ(Run("--headless --keys 'n{Enter}' --trace t"), 3);
   const std::string first = Snapshot(1);

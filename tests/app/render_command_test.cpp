@@ -157,10 +157,12 @@ TEST(RenderCommandTest, PngSizeFollowsTheScaleAndThePixelShape) {
     std::uint32_t height;
   };
   const Case cases[] = {
-      {{}, 640, 200},
-      {{"--scale", "3"}, 1920, 600},
+      {{}, 1280, 1000},
+      {{"--scale", "3"}, 3840, 3000},
       {{"--aspect-corrected"}, 1280, 1000},
       {{"--scale=2", "--aspect-corrected"}, 2560, 2000},
+      {{"--display-pixels"}, 640, 200},
+      {{"--scale", "3", "--display-pixels"}, 1920, 600},
   };
   ScratchFolder folder;
   for (const Case& c : cases) {
@@ -232,6 +234,9 @@ TEST(RenderCommandTest, RefusesWhatItCannotUseWithOneLineAndWritesNothing) {
       {{"--genes", genes, "-o", (folder / "p.jpg").string()},
        "must end in .png, .pbm, .svg or .gif"},
       {{"--genes", genes, "--scale", "2", "-o", (folder / "p.svg").string()}, "PNG output only"},
+      {{"--genes", genes, "--display-pixels", "-o", (folder / "p.pbm").string()},
+       "PNG output only"},
+      {{"--genes", genes, "--display-pixels", "--aspect-corrected", "-o", png}, "not both"},
       {{"--genes", genes, "--scale", "0", "-o", png}, "invalid scale '0'"},
       {{"--genes", genes, "--scale", "17", "-o", png}, "invalid scale '17'"},
       {{"--genes", genes, "-o", (folder / "missing" / "p.png").string()}, "cannot write output"},

@@ -107,8 +107,8 @@ TEST_F(ResumeTest, HistoryOfABranchShowsTheSharedPastAndTheNewChoice) {
                          "--headless --clock 21:00:00.00 --resume s.keys "
                          "--at-generation 3 --keys-file branch --record branch.keys"),
             0);
-  ASSERT_EQ(RunProgramIn(folder_, "history s.keys -o original.png"), 0);
-  ASSERT_EQ(RunProgramIn(folder_, "history branch.keys -o branch.png"), 0);
+  ASSERT_EQ(RunProgramIn(folder_, "history s.keys --display-pixels -o original.png"), 0);
+  ASSERT_EQ(RunProgramIn(folder_, "history branch.keys --display-pixels -o branch.png"), 0);
   const testing::Picture original = testing::ReadPng(folder_ / "original.png");
   const testing::Picture branch = testing::ReadPng(folder_ / "branch.png");
   // Row 0 is the starting biomorph.

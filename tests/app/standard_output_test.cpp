@@ -33,9 +33,11 @@ TEST(StandardOutputTest, AFailedWriteIsToldOnceAndTheStatusIsNotZero) {
             "Broken pipe"},
        }) {
     EXPECT_EQ(RunInFolder(folder, "(" + failing.command + ") 2>stderr"), 4) << failing.command;
-    EXPECT_EQ(ReadFile(folder / "stderr"),
-              "twiglings: cannot write standard output: " + failing.reason + "\n")
-        << failing.command;
+    // A run that keeps no file first says how to keep one; the failed write is told last, once.
+    const std::string told = "twiglings: cannot write standard output: " + failing.reason + "\n";
+    const std::string err = ReadFile(folder / "stderr");
+    EXPECT_TRUE(err.ends_with(told)) << failing.command << "\n" << err;
+    EXPECT_EQ(err.find("cannot write"), err.rfind("cannot write")) << err;
   }
   // The closed standard output lent its number to no file.
   EXPECT_EQ(ReadFile(folder / "r.keys"), "n{Ctrl+PrintScreen}\n");

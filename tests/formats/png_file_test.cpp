@@ -115,7 +115,7 @@ TEST_F(PngFileTest, RepeatsEachPixelAndRecordsTheStoredPixelsShape) {
       {{.scale_x = 1, .scale_y = 2}, 640, 400, PhysicalPixel{6, 5, PNG_RESOLUTION_UNKNOWN}},
       {{.scale_x = 3, .scale_y = 1}, 1920, 200, PhysicalPixel{36, 5, PNG_RESOLUTION_UNKNOWN}},
       {{.scale_x = 1, .scale_y = 1, .physical_aspect = false}, 640, 200, std::nullopt},
-      {AspectCorrected(), 1280, 1000, std::nullopt},
+      {SquarePixels(), 1280, 1000, std::nullopt},
   };
   const ScreenImage image = Pattern();
   for (const ScaleCase& c : cases) {
@@ -150,7 +150,7 @@ TEST_F(PngFileTest, ReportsAWriteErrorFromLibpngAndKeepsTheDevice) {
   if (!std::filesystem::exists(full)) {
     GTEST_SKIP() << "no " << full;
   }
-  ExpectRefusal(full, Pattern(), AspectCorrected());
+  ExpectRefusal(full, Pattern(), SquarePixels());
   EXPECT_TRUE(std::filesystem::exists(full));
 }
 

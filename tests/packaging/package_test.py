@@ -2,8 +2,10 @@
 """The Debian package: built by CPack from the build folder, unpacked with dpkg -x into a
 temporary root, and checked there: every file a desktop program needs, a desktop entry and
 AppStream metainfo that Debian's validators accept, dependencies that name SDL and that apt can
-resolve, and a program that runs from the unpacked tree and finds its window's module there. Exits 77 (skipped) when cpack,
-dpkg-deb, desktop-file-validate or appstreamcli are missing.
+resolve, the documentation with its copyright file and changelog, no complaint at all from lintian
+where it is installed, and a program that runs from the unpacked tree and finds its window's
+module there. Exits 77 (skipped) when cpack, dpkg-deb, desktop-file-validate or appstreamcli are
+missing.
 
 Usage: package_test.py BUILD_FOLDER
 """
@@ -19,11 +21,15 @@ APP_ID = "org.twiglings.Twiglings"
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 EXPECTED_FILES = [
     "usr/bin/twiglings",
-    "usr/lib/twiglings/twiglings-window.so",
+    "usr/lib/twiglings/modules/twiglings-window.so",
     f"usr/share/applications/{APP_ID}.desktop",
     f"usr/share/metainfo/{APP_ID}.metainfo.xml",
     "usr/share/icons/hicolor/scalable/apps/twiglings.svg",
     "usr/share/man/man1/twiglings.1.gz",
+    "usr/share/doc/twiglings/copyright",
+    "usr/share/doc/twiglings/changelog.gz",
+    "usr/share/doc/twiglings/README.md",
+    "usr/share/doc/twiglings/examples/example-session.keys",
 ] + [f"usr/share/icons/hicolor/{size}x{size}/apps/twiglings.png" for size in ICON_SIZES]
 
 
@@ -68,6 +74,19 @@ def check_installable(package):
     print("ok: apt-get resolves the package's dependencies")
 
 
+def check_lintian(package):
+    """Every tag lintian knows down to the informational ones: errors, warnings, hardening, sections
+    left in the binaries."""
+    if shutil.which("lintian") is None:
+        print("skipped: lintian is not installed")
+        return
+    done = run("lintian", "--display-info", "--no-tag-display-limit", package, expect=None)
+    complaints = [line for line in done.stdout.splitlines() if line[:2] in ("E:", "W:", "I:")]
+    if complaints or done.returncode != 0:
+        raise Failure("lintian says:\n" + "\n".join(complaints or [done.stdout + done.stderr]))
+    print("ok: lintian has nothing to say")
+
+
 def check_files(root):
     missing = [path for path in EXPECTED_FILES if not os.path.isfile(os.path.join(root, path))]
     if missing:
@@ -106,6 +125,7 @@ def main():
         package = build_package(build, os.path.join(folder, "out"))
         check_control(package)
         check_installable(package)
+        check_lintian(package)
         root = os.path.join(folder, "root")
         run("dpkg-deb", "-x", package, root)
         check_files(root)

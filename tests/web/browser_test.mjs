@@ -268,6 +268,15 @@ async function checkSizes(browser, base) {
     if (Math.abs(wrong.height - (wrong.width * 3) / 4) > size.deviceScaleFactor) {
       problems.push(`${label}: the canvas is ${wrong.width} × ${wrong.height}, not 4 : 3`);
     }
+    // On a touch screen every key of the keypad is in sight, beside the screen when on its side.
+    const offView = await page.evaluate(() => [...document.querySelectorAll('#keypad button')]
+      .filter((key) => {
+        const box = key.getBoundingClientRect();
+        return box.bottom > window.innerHeight || box.right > window.innerWidth;
+      }).length);
+    if (offView > 0) {
+      problems.push(`${label}: ${offView} keys of the keypad are out of sight`);
+    }
     if (fullHeight && wrong.height !== size.viewport.height * size.deviceScaleFactor) {
       problems.push(`${label}: the canvas is ${wrong.height} device pixels high, not the full height`);
     }
@@ -373,6 +382,21 @@ async function checkFocus(browser, base) {
   if (await focused() !== 'save') {
     problems.push(`Shift+Tab took the focus to "${await focused()}"`);
   }
+  for (let press = 0; press < 4; ++press) {
+    await page.keyboard.press('Shift+Tab');
+    if (await focused() === 'typing') {
+      problems.push('Shift+Tab reached the hidden typing field');
+    }
+  }
+  // Ctrl letters the line editor does not use are the browser's; those it uses are typed.
+  const ctrl = await page.evaluate(async () => {
+    const { notationOf } = await import('./key_notation.js');
+    return ['L', 'V', 'R', 'F'].map((letter) => notationOf(new KeyboardEvent('keydown',
+      { code: `Key${letter}`, key: letter.toLowerCase(), ctrlKey: true })));
+  });
+  if (JSON.stringify(ctrl) !== JSON.stringify([null, null, '{Ctrl+R}', '{Ctrl+F}'])) {
+    problems.push(`Ctrl+L, V, R and F give ${JSON.stringify(ctrl)}`);
+  }
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   if (copied.trim() !== 'Twiglings') {
     problems.push(`Ctrl+C copied "${copied}"`);
@@ -382,6 +406,17 @@ async function checkFocus(browser, base) {
   }
   await context.close();
   return [...problems, ...errors];
+}
+
+// A malformed link is quoted in its message only as far as a line holds it.
+async function checkMalformedLink(browser, base) {
+  const { context, page, errors } = await openPage(browser,
+    `${base}/index.html?genes=${'9'.repeat(200)}`);
+  const message = await page.evaluate(() => document.getElementById('status').textContent);
+  await context.close();
+  const quote = /"([^"]*)"/.exec(message)?.[1] ?? '';
+  return [...errors, ...([...quote].length > 60 || !quote.startsWith('999') ?
+    [`a malformed link's message is "${message}"`] : [])];
 }
 
 // Save gives the desktop's screenshot: its name in the browser's local time (here Tokyo's, nine
@@ -488,6 +523,7 @@ const checks = [
   { name: 'the heaviest brood, timed against native', run: () => checkBroodSpeed(browser, base) },
   { name: 'keys only while the screen has focus', run: () => checkFocus(browser, base) },
   { name: 'Save gives the desktop screenshot', run: () => checkSave(browser, base) },
+  { name: "a malformed link's message is cut short", run: () => checkMalformedLink(browser, base) },
   { name: 'offline after one visit', run: () => checkOffline(browser) },
   { name: 'a thousand generations of fossil record, timed', run: () => timeFossilRecord(browser) },
 ];

@@ -209,10 +209,47 @@ def check_minimised(env, window_id, pid, laptop, limits):
     print("ok: minimised the program does not wake; restored it shows its screen")
 
 
+def check_grouped_with_launcher(env, window_id):
+    """A taskbar groups a window with the launcher whose StartupWMClass names the window's class."""
+    entry = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging",
+                         "org.twiglings.Twiglings.desktop")
+    with open(entry, encoding="utf-8") as lines:
+        wanted = [line.split("=", 1)[1].strip() for line in lines
+                  if line.startswith("StartupWMClass=")]
+    classes = xprop(env, window_id, "WM_CLASS")
+    if len(wanted) != 1 or f'"{wanted[0]}"' not in classes:
+        raise Failure(f"the desktop entry's StartupWMClass {wanted} is not the window's {classes}")
+
+
+def check_remembered_under_manager(twiglings, env, folder):
+    """Under a manager the next run's frame stands where the last one's did, run after run, and a
+    remembered full screen is the manager's full screen."""
+    places = []
+    for _ in range(3):
+        program, window_id = window.start_window(twiglings, env, folder)
+        time.sleep(0.5)  # the manager's frame settles
+        places.append(window.window_geometry(env, window_id))
+        window.terminate(program)
+    if len(set(places)) != 1:
+        raise Failure(f"three runs in a row opened at {places}")
+    settings_file = os.path.join(env["XDG_CONFIG_HOME"], "twiglings", "window")
+    with open(settings_file, "w") as settings:
+        settings.write("100 100 800 600 1\n")
+    program, window_id = window.start_window(twiglings, env, folder)
+    try:
+        wait_until(lambda: full_screen_state(env, window_id),
+                   "a remembered full screen as the manager's")
+    finally:
+        window.terminate(program)
+    os.remove(settings_file)
+    print(f"ok: runs in a row open at {places[0]}; a remembered full screen is the manager's")
+
+
 def run_managed_session(twiglings, env, folder, limits):
     pointer = PointerShapes(env["DISPLAY"])
     program, window_id = window.start_window(twiglings, env, folder)
     try:
+        check_grouped_with_launcher(env, window_id)
         rows, mode, row, column = window.headless_screen(twiglings, "", folder)
         check_full_screen(env, window_id, window.with_cursor(rows, mode, row, column))
         laptop = check_hand_pointer(twiglings, env, folder, window_id, pointer)
@@ -239,6 +276,7 @@ def main():
         manager = start_window_manager(env, folder)
         try:
             run_managed_session(twiglings, env, folder, limits)
+            check_remembered_under_manager(twiglings, env, folder)
         finally:
             manager.terminate()
             manager.wait()

@@ -54,8 +54,10 @@ IDLE_STOP = 0  # the first question, on the text screen
 STEADY_STOP = 1  # the brood's prompt, on the graphics screen
 KEYS_LIST_STOP = 2
 SCREENSHOT_STOP = 4
-# The title after each stop: the generation being bred, once breeding has begun.
-TITLES = ["Twiglings"] + ["Twiglings \u2014 generation 1"] * 5 + ["Twiglings \u2014 generation 2"]
+# The title after each stop: the generation being bred, once breeding has begun, and where the
+# window's keys are until F1 has listed them (after the check at KEYS_LIST_STOP).
+TITLES = (["Twiglings \u2014 F1: keys"] + ["Twiglings \u2014 generation 1 \u2014 F1: keys"] * 2 +
+          ["Twiglings \u2014 generation 1"] * 3 + ["Twiglings \u2014 generation 2"])
 THE_END = "\n\n"
 BLINK_SECONDS = 4
 BLINK_PHASES = 5  # on and off twice over, and on again
@@ -251,7 +253,7 @@ def headless_screen(twiglings, keys, folder):
     shutil.rmtree(trace, ignore_errors=True)
     shot = os.path.join(folder, "expected.png")
     run = subprocess.run([twiglings, "--headless", "--clock", CLOCK, "--keys", keys,
-                          "--screenshot", shot, "--trace", trace],
+                          "--screenshot", shot, "--display-pixels", "--trace", trace],
                          stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
     if run.returncode != 3:
         raise Failure(f"the headless run of {keys!r} ended with {run.returncode}, not 3: "
@@ -354,11 +356,14 @@ def check_f12_screenshot(env, window_id, folder, expected_rows, shown, title):
     wait_for_title(env, window_id, title, "two seconds after F12", timeout=3)
     if not re.fullmatch(r"twiglings-\d{8}-\d{6}\.png", name):
         raise Failure(f"the F12 screenshot is called {name}")
-    if (width, height) != (SCREEN_WIDTH, SCREEN_HEIGHT) or rows != expected_rows:
-        raise Failure("the F12 screenshot is not the headless screenshot of the same keys")
-    x, y, unit = struct.unpack(">IIB", chunks.get(b"pHYs", b"\0" * 9))
-    if x * 5 != y * 12:
-        raise Failure(f"the F12 screenshot's pixel shape is {x}:{y}, not 12:5")
+    # Square pixels, as most viewers ignore a recorded pixel shape: each screen pixel 2 x 5.
+    square = [bytes(value for value in row for _ in range(2)) for row in expected_rows
+              for _ in range(5)]
+    if (width, height) != (2 * SCREEN_WIDTH, 5 * SCREEN_HEIGHT) or rows != square:
+        raise Failure("the F12 screenshot is not the headless screenshot of the same keys, "
+                      "in square pixels")
+    if b"pHYs" in chunks:
+        raise Failure("the F12 screenshot of square pixels records a pixel shape")
     wait_for_picture(env, window_id, shown, "the screen after F12", timeout=2)
 
 
@@ -383,7 +388,8 @@ def check_no_blinking_when_hidden(env, window_id, pid):
 
 def check_keys_list(env, window_id, shown):
     """F1 lists the window's keys over the picture; a key, or a click on an individual, only
-    closes the list: the picture is the program's screen again, with nothing typed or picked."""
+    closes the list: the picture is the program's screen again, with nothing typed or picked.
+    Shift or Alt alone is no key and leaves the list standing."""
     for closer in (["key", "x"], ["click", "1"]):
         xdotool(env, "key", "F1")
         deadline = time.monotonic() + 5
@@ -391,6 +397,11 @@ def check_keys_list(env, window_id, shown):
             if time.monotonic() > deadline:
                 raise Failure("F1 showed no list of the window's keys")
             time.sleep(0.05)
+        xdotool(env, "key", "shift")
+        xdotool(env, "key", "alt")
+        time.sleep(0.3)
+        if differences(capture(env, window_id), shown)[0] < 10000:
+            raise Failure("Shift or Alt alone closed the list of the window's keys")
         xdotool(env, *closer)
         wait_for_picture(env, window_id, shown, f"after F1 and {' '.join(closer)}", timeout=5)
 
@@ -429,8 +440,9 @@ def start_window(twiglings, env, folder, *arguments):
     program = subprocess.Popen([twiglings, "--clock", CLOCK, *arguments], env=env, cwd=folder,
                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE)
+    # By its class: xdotool cannot match a title beyond Latin-1, such as the first one's dash.
     found = xdotool(env, "search", "--sync", "--all", "--onlyvisible",
-                    "--pid", str(program.pid), "--name", "^Twiglings")
+                    "--pid", str(program.pid), "--classname", "^twiglings$")
     window_id = found.split()[0]
     xdotool(env, "windowfocus", "--sync", window_id)
     return program, window_id
@@ -502,6 +514,10 @@ def run_resized_session(twiglings, env, folder):
     try:
         rows, mode, row, column = headless_screen(twiglings, "", folder)
         shown = with_cursor(rows, mode, row, column)
+        # With no manager to refuse it, a smaller size is taken and given back by the program.
+        xdotool(env, "windowsize", window_id, "300", "200")
+        wait_for_size(env, window_id, (640, 480), "made smaller than its minimum")
+        print("ok: made smaller than 640 x 480 the window grows back to it")
         xdotool(env, "windowsize", "--sync", window_id, *map(str, LAPTOP_SIZE))
         wait_for_picture(env, window_id, sharply_scaled(shown, LAPTOP_SIZE, LAPTOP_PICTURE),
                          "the title at 1366 x 768", tolerance=1)
@@ -544,7 +560,16 @@ def check_remembered_geometry(twiglings, env, folder, place):
     if found != place or err:
         raise Failure(f"the next run opened at {found}, not {place}, and said {err!r}")
     print(f"ok: the next run opens where the last one closed, {place}")
-    with open(os.path.join(env["XDG_CONFIG_HOME"], "twiglings", "window"), "w") as settings:
+    settings_file = os.path.join(env["XDG_CONFIG_HOME"], "twiglings", "window")
+    with open(settings_file, "w") as settings:
+        settings.write("900 700 3000 2000 0\n")  # remembered on a larger screen
+    program, window_id = start_window(twiglings, env, folder)
+    x, y, width, height = window_geometry(env, window_id)
+    terminate(program)
+    if x < 0 or y < 0 or x + width > XVFB_SIZE[0] or y + height > XVFB_SIZE[1]:
+        raise Failure(f"a window remembered larger than the screen opened at {(x, y, width, height)}")
+    print(f"ok: a window remembered larger than the screen opens on it, {(x, y, width, height)}")
+    with open(settings_file, "w") as settings:
         settings.write("the window was here\n")
     program, window_id = start_window(twiglings, env, folder)
     found = window_geometry(env, window_id)[2:]

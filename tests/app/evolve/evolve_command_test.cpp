@@ -239,7 +239,7 @@ TEST(EvolveCommandTest, APictureTargetCountsThePixelsApartFromTheIndividualRende
   const std::string near = "6,2,8,1,2,140,90,10";
   const std::string far = "6,3,8,1,2,135,90,10";
   ASSERT_EQ(RunProgramIn(folder, "render --genes " + near + " -o near.pbm"), 0);
-  ASSERT_EQ(RunProgramIn(folder, "render --genes " + far + " -o far.png"), 0);
+  ASSERT_EQ(RunProgramIn(folder, "render --genes " + far + " --display-pixels -o far.png"), 0);
   const testing::Picture a = testing::ReadPbm(folder / "near.pbm");
   const testing::Picture b = testing::ReadPng(folder / "far.png");
   int apart = 0;
@@ -262,8 +262,10 @@ TEST(EvolveCommandTest, APictureTargetCountsThePixelsApartFromTheIndividualRende
   EXPECT_EQ(to_near(genes, 5), apart);
   EXPECT_EQ(to_far(genes, 3), apart);
   EXPECT_EQ(to_far(genes, 5), 0);
-  // The whole command with it: an offspring that draws as the picture is at distance 0.
-  ASSERT_EQ(Evolve(folder, "--target-picture near.pbm --start " + near +
+  // The whole command with it, as render's PNG of square pixels: an offspring that draws as the
+  // picture is at distance 0.
+  ASSERT_EQ(RunProgramIn(folder, "render --genes " + near + " -o near.png"), 0);
+  ASSERT_EQ(Evolve(folder, "--target-picture near.png --start " + near +
                                " --runs 4 --generations 3 --seed 2 --csv t.csv"),
             0);
   int arrived = 0;
