@@ -55,6 +55,7 @@ void CheckOutputs(const twig::CommandLine& line, bool keys_from_standard_input) 
   std::vector<twig::RoleOfFile> outputs;
   for (const Output& output :
        {Output{line.record, "record file", ".keys"}, Output{line.lineage, "lineage file", ".csv"},
+        Output{line.broods, "broods file", ".csv"},
         Output{line.screenshot, "screenshot", ".png"}}) {
     if (output.path) {
       twig::CheckOutputEnding(*output.path, output.role, output.extension);

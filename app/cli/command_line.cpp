@@ -53,11 +53,13 @@ void DeclareInput(CLI::App& app, CommandLine& line) {
 
 void DeclareOutput(CLI::App& app, CommandLine& line) {
   AddValue(app, "--record", "FILE",
-           "write every key of the session and every reading of the clock into FILE, in the key "
-           "notation with {Clock=HH:MM:SS.CC} before the keys that follow each reading",
+           "write every key of the session and every reading of the clock into FILE (\"-\" is "
+           "standard output), in the key notation with {Clock=HH:MM:SS.CC} before the keys that "
+           "follow each reading",
            [&line](const std::string& value) { line.record = value; });
   AddValue(app, "--lineage", "FILE.csv",
-           "append one line per chosen parent: generation, individual, genes 1..9",
+           "append one line per chosen parent: generation, individual, genes 1..9 (\"-\" is "
+           "standard output)",
            [&line](const std::string& value) { line.lineage = value; });
   AddValue(app, "--broods", "FILE.csv",
            "append one line per individual per generation: generation, individual, 1 when chosen "
@@ -68,7 +70,7 @@ void DeclareOutput(CLI::App& app, CommandLine& line) {
            "starts reading, the failure report waits, the run ends, or the scripted keys run out",
            [&line](const std::string& value) { line.trace_dir = value; });
   AddValue(app, "--screenshot", "FILE.png",
-           "at the end of the run, save the screen as it last stood",
+           "at the end of the run, save the screen as it last stood (\"-\" is standard output)",
            [&line](const std::string& value) { line.screenshot = value; });
   AddValue(app, "--screenshot-dir", "DIR",
            "where F12 saves screenshots in the window (default: Twiglings in the pictures folder, "

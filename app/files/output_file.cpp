@@ -125,8 +125,9 @@ void OutputFile::Write(std::string_view piece) {
   const int error = WriteAll(descriptor_, piece);
   if (error != 0) {
     if (regular_) {
-      // The part of the piece that went in would leave the file ending mid-key.
-      static_cast<void>(::ftruncate(descriptor_, length_));
+      // The part of the piece that went in would leave the file ending mid-key; the write
+      // error is reported whether or not the cut succeeds.
+      [[maybe_unused]] const int cut = ::ftruncate(descriptor_, length_);
     }
     if (error == EINTR) {
       ThrowIfStopRequested();

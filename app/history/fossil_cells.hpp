@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "app/history/fitted_cell.hpp"
 #include "app/history/fossil_record_rows.hpp"
 #include "app/render/screen_painter.hpp"
 
@@ -28,9 +32,12 @@ class FossilCells {
   CellView Cell(const FossilRow& row, int individual);
 
  private:
+  const FittedCell& Fitted(const GeneTable& genes, Integer individual);
+
   Cells cells_;
   ScreenPainter painter_;
   const FossilRow* painted_row_ = nullptr;
+  std::map<std::array<std::int16_t, 7>, FittedCell> fitted_;  // by genes 2 to 8
 };
 
 }  // namespace twig

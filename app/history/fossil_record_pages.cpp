@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "app/files/output_file.hpp"
+
 namespace twig {
 
 std::vector<Bitmap> PagesOf(const Bitmap& picture, int row_pitch, int scale_y) {
@@ -39,6 +41,10 @@ std::vector<std::filesystem::path> PageNames(const std::filesystem::path& output
 
 void WritePngPages(const std::filesystem::path& output, const Bitmap& picture, int row_pitch,
                    const PngOptions& options) {
+  if (IsStreamOutput(output)) {
+    WritePng(output, picture, options);  // "-" or a pipe has no names for pages
+    return;
+  }
   const std::vector<Bitmap> pages = PagesOf(picture, row_pitch, options.scale_y);
   const std::vector<std::filesystem::path> names = PageNames(output, pages.size());
   for (std::size_t page = 0; page < pages.size(); ++page) {

@@ -19,8 +19,8 @@ std::vector<Bitmap> PagesOf(const Bitmap& picture, int row_pitch, int scale_y);
 std::vector<std::filesystem::path> PageNames(const std::filesystem::path& output,
                                              std::size_t pages);
 
-// Writes the picture as PNG pages. Throws std::runtime_error naming a file that cannot be
-// written.
+// Writes the picture as PNG pages; "-", a device or a FIFO takes it as one. Throws
+// std::runtime_error naming a file that cannot be written.
 void WritePngPages(const std::filesystem::path& output, const Bitmap& picture, int row_pitch,
                    const PngOptions& options);
 

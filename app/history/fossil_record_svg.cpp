@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,8 +22,8 @@ std::string Number(int value) { return std::to_string(value); }
 
 std::string At(int x, int y) { return " x=\"" + Number(x) + "\" y=\"" + Number(y) + "\""; }
 
-// What the drawing defines once and uses wherever it stands: every glyph as a path of its lit
-// pixels, every word as its glyphs, every biomorph drawn alone as its lines.
+// What the drawing defines once and uses wherever it stands: every word as one path of its
+// glyphs' lit pixels, every biomorph drawn alone as its lines.
 class Definitions {
  public:
   // Uses of the text's words, one glyph wide apart, from `at`.
@@ -55,43 +54,32 @@ class Definitions {
     return place->second;
   }
 
-  std::string All() const { return "<defs>\n" + GlyphDefinitions() + defs_ + "</defs>\n"; }
+  std::string All() const { return "<defs>\n" + defs_ + "</defs>\n"; }
 
  private:
+  // A word is one path of its glyphs' lit pixels: a browser draws a use of it at the cost of
+  // one element, however many glyphs it has.
   std::string Word(std::string_view word) {
     auto [place, is_new] =
         words_.emplace(std::string(word), "w" + Number(static_cast<int>(words_.size())));
     if (is_new) {
-      defs_ += "<g id=\"" + place->second + "\">";
+      defs_ += "<path id=\"" + place->second + "\" d=\"";
       for (std::size_t at = 0; at < word.size(); ++at) {
         const auto code = static_cast<std::uint8_t>(word[at]);
-        glyphs_.insert(code);
-        defs_ += "<use href=\"#c" + Number(code) + "\"" +
-                 (at == 0 ? std::string() : " x=\"" + Number(static_cast<int>(at) * 8) + "\"") +
-                 "/>";
+        for (int line = 0; line < Layout::kGlyphSize; ++line) {
+          for (int column = 0; column < Layout::kGlyphSize; ++column) {
+            if (GlyphPixelLit(code, line, column)) {
+              defs_ += "M" + Number(static_cast<int>(at) * Layout::kGlyphSize + column) + " " +
+                       Number(line) + "h1v1h-1z";
+            }
+          }
+        }
       }
-      defs_ += "</g>\n";
+      defs_ += "\"/>\n";
     }
     return place->second;
   }
 
-  std::string GlyphDefinitions() const {
-    std::string defs;
-    for (const std::uint8_t character : glyphs_) {
-      defs += "<path id=\"c" + Number(character) + "\" d=\"";
-      for (int line = 0; line < Layout::kGlyphSize; ++line) {
-        for (int column = 0; column < Layout::kGlyphSize; ++column) {
-          if (GlyphPixelLit(character, line, column)) {
-            defs += "M" + Number(column) + " " + Number(line) + "h1v1h-1z";
-          }
-        }
-      }
-      defs += "\"/>\n";
-    }
-    return defs;
-  }
-
-  std::set<std::uint8_t> glyphs_;
   std::map<std::string, std::string> words_;
   std::map<std::string, std::string> drawings_;
   std::string defs_;
@@ -143,13 +131,28 @@ std::string WindowBody(const CellView& view, const std::vector<DrawnLine>& lines
   return body + "\"/>\n";
 }
 
-std::string GenesTitle(const GeneTable& genes, int individual) {
-  std::string title = "<title>individual " + Number(individual) + ":";
+// What a browser shows on hover, kept as an attribute: a title element for each of thousands of
+// cells makes a browser take many times longer to open the drawing, so the page's script adds
+// one only to the group the pointer is over.
+std::string HoverText(const std::string& text) { return "<g data-title=\"" + text + "\">\n"; }
+
+std::string GenesText(const GeneTable& genes, int individual) {
+  std::string text = "individual " + Number(individual) + ":";
   for (Integer gene = 1; gene <= 8; ++gene) {
-    title += (gene == 1 ? " " : ", ") + Number(genes.Get(individual, gene).Value());
+    text += (gene == 1 ? " " : ", ") + Number(genes.Get(individual, gene).Value());
   }
-  return title + "</title>\n";
+  return text;
 }
+
+constexpr const char* kHoverScript =
+    "<script><![CDATA[\ndocument.addEventListener('mouseover', (event) => {\n"
+    "  const group = event.target.closest('[data-title]');\n"
+    "  if (group && !group.querySelector('title')) {\n"
+    "    const title = document.createElementNS('http://www.w3.org/2000/svg', 'title');\n"
+    "    title.textContent = group.getAttribute('data-title');\n"
+    "    group.prepend(title);\n"
+    "  }\n"
+    "});\n]]></script>\n";
 
 std::string DrawingKey(const GeneTable& genes, int individual, const CellView& view) {
   std::string key = view.magnification;
@@ -177,7 +180,7 @@ class RecordWriter {
       text += Cell(row, individual);
     }
     if (!row.genes_line.empty()) {
-      text += "<g>\n<title>" + row.genes_line + "</title>\n" +
+      text += HoverText(row.genes_line) +
               defs_.Text(layout_.GenesLineStart(row.slot), row.genes_line) + "</g>\n";
     }
     return text;
@@ -190,7 +193,7 @@ class RecordWriter {
   std::string Cell(const FossilRow& row, int individual) {
     const Layout::Place cell = layout_.CellInRecord(row.slot, individual);
     const CellView view = drawn_.Cell(row, individual);
-    std::string text = "<g>\n" + GenesTitle(*row.genes, individual + 1) + "<rect" +
+    std::string text = HoverText(GenesText(*row.genes, individual + 1)) + "<rect" +
                        At(cell.x, cell.y) + " width=\"" + Number(Layout::kCellWidth) +
                        "\" height=\"" + Number(Layout::kCellHeight) + "\" fill=\"white\"/>\n";
     const std::string size =
@@ -241,8 +244,8 @@ std::string FossilRecordSvg(const FossilRecord& record, Cells cells) {
          // each end, so that a line's ends and a single point cover their whole pixels.
          "<style>.chosen { fill: none; stroke: black; } .lines { fill: none; stroke: black; "
          "stroke-linecap: square; }</style>\n" +
-         writer.Defs().All() + "<rect width=\"" + Number(layout.Width()) + "\" height=\"" +
-         Number(layout.Height()) + "\" fill=\"#eee\"/>\n" + body + "</svg>\n";
+         kHoverScript + writer.Defs().All() + "<rect width=\"" + Number(layout.Width()) +
+         "\" height=\"" + Number(layout.Height()) + "\" fill=\"#eee\"/>\n" + body + "</svg>\n";
 }
 
 }  // namespace twig

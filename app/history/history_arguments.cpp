@@ -57,7 +57,7 @@ std::unique_ptr<CLI::App> DeclareHistory(HistoryOptions& given) {
            ".png (the screen's pixels, 1 bit per pixel, in square pixels; a picture taller than "
            "16384 pixels is "
            "written as numbered pages FILE-1.png, FILE-2.png ...) or .svg (the lines as vectors, "
-           "each individual's genes shown on hover)",
+           "each individual's genes shown on hover); \"-\", a device or a FIFO gets one PNG",
            [&given](const std::string& value) { given.arguments.output = value; });
   AddValue(*app, "--clock", "HH:MM:SS.CC",
            "every reading of the time of day that the record holds no {Clock=...} for returns "

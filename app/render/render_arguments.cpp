@@ -82,7 +82,7 @@ void DeclarePicture(CLI::App& app, RenderOptions& given) {
   RenderArguments& arguments = given.arguments;
   AddValue(app, "-o,--output", "FILE",
            ".png (grey), .pbm (1 bit per pixel), .svg (the lines as vectors) or, with "
-           "--lineage, .gif",
+           "--lineage, .gif; \"-\", a device or a FIFO gets a PNG (a GIF with --lineage)",
            [&arguments](const std::string& value) { arguments.output = value; });
   AddValue(
       app, "--scale", "N",

@@ -141,7 +141,7 @@ TEST_F(FilesSignalsStreamsTest,
   const Case cases[] = {
       {"printf '{Bogus}' |", 2,
        "twiglings: bad key script: unknown key name {Bogus} at character offset 0\n", "old\n"},
-      {"(printf 'n\\n'; sleep 0.3; printf '{Bogus}') |", 5,
+      {"(printf 'n\\n'; sleep 1; printf '{Bogus}') |", 5,
        "twiglings: bad key script: unknown key name {Bogus} at character offset 2\n", "n\n"},
       {"cat cut.keys |", 3,
        "twiglings: standard input stops in the middle of a key at character offset 2; the keys "
@@ -184,6 +184,9 @@ TEST_F(FilesSignalsStreamsTest, AnOutputWithTheWrongEndingOrTheNameOfAnotherIsRe
       {"--screenshot s.PNG.keys", "screenshot 's.PNG.keys' must end in .png"},
       {"--record r.txt", "record file 'r.txt' must end in .keys"},
       {"--lineage l.keys", "lineage file 'l.keys' must end in .csv"},
+      {"--broods b.txt", "broods file 'b.txt' must end in .csv"},
+      {"--broods new.csv --record new.keys",
+       "'new.keys' is both the record file and the broods file"},
   };
   fs::create_directories(folder_ / "dir");
   for (const Case& c : cases) {
@@ -247,19 +250,25 @@ TEST_F(FilesSignalsStreamsTest, AStopSignalEndsARunBlockedOnAFifoOrAFullPipe) {
   struct Case {
     std::vector<std::string> arguments;
     const char* waits;
+    const char* ready = nullptr;  // a file that shows the program waits; else a short pause
   };
   const Case cases[] = {
       {{"--headless", "--keys", "n", "--lineage", "unread"}, "for the lineage FIFO's reader"},
       {{"--headless", "--keys", "n", "--record", "unread"}, "for the record FIFO's reader"},
       {{"--headless", "--keys-file", "many.keys", "--record", "full"}, "on the full record"},
       {{"--headless", "--keys-file", "many.keys", "--screenshot", "full"}, "on the full picture"},
-      {{"--headless", "--record", "r.keys"}, "for a key"},
+      {{"--headless", "--record", "r.keys", "--trace", "t"}, "for a key", "t/0002.txt"},
   };
   for (const Case& c : cases) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+      fs::remove_all(folder_ / "t");
       RunningProgram program(folder_, c.arguments);
       program.Type("n\n");
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (c.ready != nullptr) {
+        ASSERT_TRUE(AppearsSoon(folder_ / c.ready));
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      }
       program.Signal(signal);
       EXPECT_EQ(program.Wait(), 128 + signal) << c.waits << " " << signal;
     }
@@ -298,27 +307,38 @@ TEST_F(FilesSignalsStreamsTest, NoTemporaryOutlivesASignalAndOnesLeftByAKillAreC
   EXPECT_TRUE(fs::exists(folder_ / ".twiglings-notes"));  // not a name the program makes
 }
 
-// Permissions do not bind the superuser, so these cases run only for another user.
+// Permissions do not bind the superuser: run by root, the program runs as nobody, on files nobody
+// owns.
 TEST_F(FilesSignalsStreamsTest, WhatCannotBeReadBackOrRenamedIntoIsHandledBeforeTheRun) {
+  std::string as_user;
   if (::geteuid() == 0) {
-    GTEST_SKIP() << "permissions do not bind the superuser";
+    if (Run("command -v setpriv >/dev/null") != 0) {
+      GTEST_SKIP() << "permissions do not bind the superuser, and there is no setpriv";
+    }
+    as_user = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
   }
   WriteFile(folder_ / "w.csv", kHeader + "1,3,6,2,8,1,2,135,90,10");
+  fs::create_directories(folder_ / "locked");
+  WriteFile(folder_ / "locked" / "s.png", "old");
+  for (const char* name : {"w.csv", "locked", "locked/s.png"}) {
+    ASSERT_TRUE(as_user.empty() || ::chown((folder_ / name).c_str(), 65534, 65534) == 0) << name;
+  }
   ::chmod((folder_ / "w.csv").c_str(), 0222);
-  EXPECT_EQ(Run("\"$T\" --headless --keys-file whole.keys --lineage w.csv >out 2>err"), 2);
+  ::chmod((folder_ / "locked").c_str(), 0555);
+  EXPECT_EQ(Run(as_user + "\"$T\" --headless --keys-file whole.keys --lineage w.csv >out 2>err"),
+            2);
   EXPECT_EQ(Read("err"),
             "twiglings: cannot read back lineage file 'w.csv' to append to it: Permission "
             "denied\n");
-  ::chmod((folder_ / "w.csv").c_str(), 0644);
-  EXPECT_EQ(Read("w.csv"), kHeader + "1,3,6,2,8,1,2,135,90,10");
-
   // A file that takes writing in a folder that takes no new file is rewritten in place.
-  fs::create_directories(folder_ / "locked");
-  WriteFile(folder_ / "locked" / "s.png", "old");
-  ::chmod((folder_ / "locked").c_str(), 0555);
-  EXPECT_EQ(Run("\"$T\" --headless --keys-file n.keys --screenshot locked/s.png >out 2>err"), 3);
-  EXPECT_TRUE(Read("locked/s.png").starts_with(kPngStart));
+  EXPECT_EQ(
+      Run(as_user + "\"$T\" --headless --keys-file n.keys --screenshot locked/s.png >out 2>err"),
+      3);
+  EXPECT_EQ(Read("err"), "");
+  ::chmod((folder_ / "w.csv").c_str(), 0644);
   ::chmod((folder_ / "locked").c_str(), 0755);
+  EXPECT_EQ(Read("w.csv"), kHeader + "1,3,6,2,8,1,2,135,90,10");
+  EXPECT_TRUE(Read("locked/s.png").starts_with(kPngStart));
 }
 
 TEST_F(FilesSignalsStreamsTest, MessagesEscapeEveryByteThatIsNotPrintableUtf8) {

@@ -12,7 +12,7 @@
 #include "app/history/fossil_record_pages.hpp"
 #include "app/history/session_history.hpp"
 #include "app/run/load_script.hpp"
-#include "console/font8x8.hpp"
+#include "support/fossil_record_reading.hpp"
 #include "support/pictures.hpp"
 #include "support/scratch_folder.hpp"
 
@@ -25,37 +25,14 @@ using testing::ReadFile;
 using testing::RunProgramIn;
 using testing::ScratchFolder;
 
-constexpr int kCellWidth = 80;
-constexpr int kCellHeight = 100;
-constexpr int kColumnPitch = 84;
-constexpr int kRowPitch = 126;
-constexpr int kFirstCellX = 50;
-constexpr int kFirstCellY = 2;
+using testing::GenesInSvg;
+using testing::TextAt;
+constexpr int kCellWidth = testing::kRecordCellWidth;
+constexpr int kCellHeight = testing::kRecordCellHeight;
+constexpr int kRowPitch = testing::kRecordRowPitch;
 
 // Random genes, a view alone, a refused choice, and five generations, four with a parent chosen.
 constexpr const char* kKeys = "N\nR\n\n\nY\n2\n1.5\n\nN\n3\nN\n99\n1\nN\n5\nN\n4\nN\n0\n";
-
-// The text written in the program's font in `slots` glyph places from (left, top), trimmed.
-std::string TextAt(const Picture& picture, int left, int top, int slots) {
-  std::string text;
-  for (int slot = 0; slot < slots; ++slot) {
-    char found = '?';
-    for (int character = 32; character < 127 && found == '?'; ++character) {
-      bool same = true;
-      for (int line = 0; line < 8 && same; ++line) {
-        for (int column = 0; column < 8 && same; ++column) {
-          same = picture.Lit(left + slot * 8 + column, top + line) ==
-                 ((kFont8x8[character][line] & (0x80 >> column)) != 0);
-        }
-      }
-      found = same ? static_cast<char>(character) : '?';
-    }
-    text += found;
-  }
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? ""
-                                    : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 struct CellPlace {
   int x;
@@ -63,22 +40,8 @@ struct CellPlace {
 };
 
 CellPlace CellOf(int row, int individual) {
-  return {kFirstCellX + individual * kColumnPitch, kFirstCellY + row * kRowPitch};
-}
-
-// Each cell's genes 1..8 per row of the record (row 0 the starting biomorph), from the SVG's
-// titles.
-std::vector<std::vector<std::string>> GenesInSvg(const std::string& svg) {
-  std::vector<std::vector<std::string>> rows;
-  const std::regex title(R"(<title>individual (\d+): ([-0-9, ]+)</title>)");
-  for (auto match = std::sregex_iterator(svg.begin(), svg.end(), title);
-       match != std::sregex_iterator(); ++match) {
-    if ((*match)[1] == "1") {
-      rows.emplace_back();
-    }
-    rows.back().push_back(std::regex_replace((*match)[2].str(), std::regex(" "), ""));
-  }
-  return rows;
+  return {testing::kRecordFirstCellX + individual * testing::kRecordColumnPitch,
+          testing::kRecordFirstCellY + row * kRowPitch};
 }
 
 struct Extent {
@@ -197,7 +160,7 @@ TEST_F(FossilRecordTest, MarkedGenesAreTheLineagesDifferences) {
   const std::string svg = ReadFile(folder_ / "record.svg");
   std::vector<std::vector<int>> parents;
   std::smatch start;
-  ASSERT_TRUE(std::regex_search(svg, start, std::regex(R"(<title>Start:([-0-9 ]+)</title>)")));
+  ASSERT_TRUE(std::regex_search(svg, start, std::regex(R"re(data-title="Start:([-0-9 ]+)")re")));
   parents.push_back(GenesOf(start[1]));
   const std::string lineage = ReadFile(folder_ / "lineage.csv");
   const std::regex row(R"(\n\d+,\d+,([-0-9,]+),-?\d+)");
@@ -207,7 +170,7 @@ TEST_F(FossilRecordTest, MarkedGenesAreTheLineagesDifferences) {
   }
   ASSERT_EQ(parents.size(), 5u);
 
-  const std::regex line(R"(<title>Parent (\d+):([^<]*)</title>)");
+  const std::regex line(R"re(data-title="Parent (\d+):([^"]*)")re");
   int generation = 0;
   for (auto match = std::sregex_iterator(svg.begin(), svg.end(), line);
        match != std::sregex_iterator(); ++match) {

@@ -15,14 +15,18 @@ using testing::ReadFile;
 using testing::RunProgramIn;
 using testing::ScratchFolder;
 
-// The generation numbers of a lineage file, one line each.
-std::string LineageGenerations(const fs::path& lineage) {
+// The generations of a lineage or broods file, each once, in the order they come.
+std::string GenerationsIn(const fs::path& file) {
   std::string numbers;
-  const std::string text = ReadFile(lineage);
+  std::string last;
+  const std::string text = ReadFile(file);
   const std::regex row(R"(\n(\d+),)");
   for (auto match = std::sregex_iterator(text.begin(), text.end(), row);
        match != std::sregex_iterator(); ++match) {
-    numbers += (*match)[1].str() + " ";
+    if ((*match)[1].str() != last) {
+      last = (*match)[1].str();
+      numbers += last + " ";
+    }
   }
   return numbers;
 }
@@ -44,9 +48,9 @@ std::size_t Count(const std::string& text, const std::string& part) {
 }
 
 // A generation is a brood drawn. Every tool counts the same ones: the fossil record draws a row
-// for each, --resume accepts each and no more, and resuming at one hands over at its first
-// question (or where the record stops before it), so that the lineage of the replayed part holds
-// the generations before it.
+// for each, --broods lists each, --resume accepts each and no more, and resuming at one hands over
+// at its first question (or where the record stops before it), so that the lineage of the replayed
+// part holds the generations before it.
 TEST(GenerationCountTest, EveryToolCountsTheBroodsDrawn) {
   struct Case {
     const char* what;
@@ -81,11 +85,12 @@ TEST(GenerationCountTest, EveryToolCountsTheBroodsDrawn) {
 
     ASSERT_EQ(RunProgramIn(folder, "history s.keys -o record.svg"), 0);
     // A cell of individual 1 in each row, after the starting biomorph's.
-    const std::size_t rows = Count(ReadFile(folder / "record.svg"), "<title>individual 1:");
+    const std::size_t rows = Count(ReadFile(folder / "record.svg"), "data-title=\"individual 1:");
     EXPECT_EQ(rows == 0 ? 0 : rows - 1, static_cast<std::size_t>(c.generations));
 
-    RunProgramIn(folder, "--headless --keys-file s.keys --lineage lineage.csv");
-    EXPECT_EQ(LineageGenerations(folder / "lineage.csv"), FirstGenerations(c.chosen));
+    RunProgramIn(folder, "--headless --keys-file s.keys --lineage lineage.csv --broods broods.csv");
+    EXPECT_EQ(GenerationsIn(folder / "lineage.csv"), FirstGenerations(c.chosen));
+    EXPECT_EQ(GenerationsIn(folder / "broods.csv"), FirstGenerations(c.generations));
 
     for (int generation = 1; generation <= c.generations; ++generation) {
       fs::remove(folder / "resumed.csv");
@@ -94,7 +99,7 @@ TEST(GenerationCountTest, EveryToolCountsTheBroodsDrawn) {
                                    std::to_string(generation) + " --keys= --lineage resumed.csv"),
           3)
           << generation;
-      EXPECT_EQ(LineageGenerations(folder / "resumed.csv"), FirstGenerations(generation - 1));
+      EXPECT_EQ(GenerationsIn(folder / "resumed.csv"), FirstGenerations(generation - 1));
     }
     EXPECT_EQ(RunProgramIn(folder, "--headless --keys= --resume s.keys --at-generation " +
                                        std::to_string(c.generations + 1)),

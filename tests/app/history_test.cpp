@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/font8x8.hpp"
 #include "drawing/draw_brood.hpp"
+#include "support/fossil_record_reading.hpp"
 #include "support/pictures.hpp"
 #include "support/scratch_folder.hpp"
 
@@ -20,12 +20,13 @@ using testing::RunProgramIn;
 using testing::ScratchFolder;
 
 constexpr std::string_view kChoice = "Please enter the number of the biomorph you want";
-constexpr int kCellWidth = 80;
-constexpr int kCellHeight = 100;
-constexpr int kColumnPitch = 84;
-constexpr int kRowPitch = 126;
-constexpr int kFirstCellX = 50;  // the label column and half a gap
-constexpr int kFirstCellY = 2;
+using testing::GenesInSvg;
+constexpr int kCellWidth = testing::kRecordCellWidth;
+constexpr int kCellHeight = testing::kRecordCellHeight;
+constexpr int kColumnPitch = testing::kRecordColumnPitch;
+constexpr int kRowPitch = testing::kRecordRowPitch;
+constexpr int kFirstCellX = testing::kRecordFirstCellX;
+constexpr int kFirstCellY = testing::kRecordFirstCellY;
 
 // Random genes, a view alone, a refused choice asked again, and four generations in all.
 constexpr const char* kKeys = "N\nR\n\n\nY\n2\n1.5\n\nN\n3\nN\n99\n1\nN\n5\nN\n0\n";
@@ -47,21 +48,6 @@ std::vector<Picture> BroodsInTrace(const fs::path& trace) {
     }
     asking = choice;
   }
-}
-
-// Each individual's genes 1..8 per row, from the titles of the SVG record; row 0 is the starting
-// biomorph.
-std::vector<std::vector<std::string>> GenesInSvg(const std::string& svg) {
-  std::vector<std::vector<std::string>> generations;
-  const std::regex title(R"(<title>individual (\d+): ([-0-9, ]+)</title>)");
-  for (auto match = std::sregex_iterator(svg.begin(), svg.end(), title);
-       match != std::sregex_iterator(); ++match) {
-    if ((*match)[1] == "1") {
-      generations.emplace_back();
-    }
-    generations.back().push_back(std::regex_replace((*match)[2].str(), std::regex(" "), ""));
-  }
-  return generations;
 }
 
 // Whether the record's cell shows what the screen shows at the individual's grid place, leaving
@@ -162,25 +148,7 @@ TEST(HistorySvgTest, CellsEndWhereTheScreenEnds) {
 
 // The text of the note under the last row, read back glyph by glyph.
 std::string NoteUnder(const Picture& record, int rows) {
-  std::string note;
-  for (int left = 4; left + 8 <= record.width; left += 8) {
-    int best = ' ';
-    for (int character = 32; character < 127; ++character) {
-      bool same = true;
-      for (int line = 0; line < 8 && same; ++line) {
-        for (int column = 0; column < 8 && same; ++column) {
-          same = record.Lit(left + column, rows * kRowPitch + 4 + line) ==
-                 ((kFont8x8[character][line] & (0x80 >> column)) != 0);
-        }
-      }
-      if (same) {
-        best = character;
-        break;
-      }
-    }
-    note += static_cast<char>(best);
-  }
-  return note.substr(0, note.find_last_not_of(' ') + 1);
+  return testing::TextAt(record, 4, rows * kRowPitch + 4, (record.width - 4) / 8);
 }
 
 TEST(HistoryEndingTest, ASessionThatStopsShortSaysHowInThePicture) {

@@ -66,7 +66,10 @@ class RunningProgram {
   }
 
   void Type(std::string_view keys) const {
-    static_cast<void>(::write(keys_, keys.data(), keys.size()));
+    // A program that has ended takes no more keys; its status tells the test.
+    if (::write(keys_, keys.data(), keys.size()) < 0) {
+      return;
+    }
   }
   void Signal(int signal) const { ::kill(process_, signal); }
 

@@ -482,16 +482,17 @@ async function checkOffline(browser) {
 }
 
 // How long the fossil record of a thousand generations of the heaviest broods takes to open and
-// draw in the browser: printed, not judged, since the machine's load decides it.
+// draw in the browser: printed, not judged, since the machine's load decides it; that it is a
+// drawing with its genes on hover is judged.
 async function timeFossilRecord(browser) {
   const keys = `Y\n16\n10\n8\n8\n2\n135\n90\n10\n\n\n${'N\n1\n'.repeat(1000)}N\n0\n`;
   const record = path.join(workDir, 'thousand.keys');
   const svg = path.join(workDir, 'thousand.svg');
   spawnSync(nativeProgram, ['--headless', '--clock', '10:00:00.00', '--keys', keys, '--record',
     record]);
-  const drawn = spawnSync(nativeProgram, ['history', record, '-o', svg]);
-  if (drawn.status !== 0) {
-    return [`history failed: ${drawn.stderr}`];
+  const made = spawnSync(nativeProgram, ['history', record, '-o', svg]);
+  if (made.status !== 0) {
+    return [`history failed: ${made.stderr}`];
   }
   const context = await browser.newContext();
   const page = await context.newPage();
@@ -501,11 +502,23 @@ async function timeFossilRecord(browser) {
     requestAnimationFrame(() => requestAnimationFrame(done));
   }));
   const seconds = (Date.now() - start) / 1000;
+  // A drawing that is not well-formed shows the parser's error and nothing else.
+  const drawn = await page.evaluate(() => !document.querySelector('parsererror') &&
+    document.querySelectorAll('use').length > 16000);
+  await page.mouse.move(150, 400);
+  const hover = await page.evaluate(() => document.querySelector('title')?.textContent ?? '');
   await context.close();
+  const problems = [];
+  if (!drawn) {
+    problems.push('the fossil record of 1000 generations is not a drawing the browser can read');
+  }
+  if (!hover.startsWith('individual ')) {
+    problems.push(`hovering over a cell showed no genes: '${hover}'`);
+  }
   const megabytes = readFileSync(svg).length / 1e6;
   console.log(`  the fossil record of 1000 generations (${megabytes.toFixed(1)} MB) opened and ` +
     `drew in ${seconds.toFixed(2)} s`);
-  return [];
+  return problems;
 }
 
 const { server, base } = await startServer();

@@ -326,7 +326,8 @@ def check_idle(pid, limits):
 def wait_for_file(folder, timeout=10):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        names = os.listdir(folder)
+        # A whole-file write's temporary (.twiglings-*) is there until it is renamed.
+        names = [name for name in os.listdir(folder) if not name.startswith(".")]
         if names:
             try:
                 return os.path.join(folder, names[0]), read_png_grey(os.path.join(folder, names[0]))
