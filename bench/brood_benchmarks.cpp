@@ -7,9 +7,9 @@
 #include "bench/bench_platform.hpp"
 #include "bench/brood_drawer.hpp"
 #include "bench/brood_lines.hpp"
+#include "bench/d5760ee_brood.hpp"
 #include "bench/heaviest_broods.hpp"
 #include "bench/pixel_addresses.hpp"
-#include "bench/reference_brood.hpp"
 #include "console/console.hpp"
 #include "drawing/draw_brood.hpp"
 
@@ -52,10 +52,10 @@ void Brood(benchmark::State& state, const GeneSet& gene_set) {
   state.counters["checks"] = work.break_checks;
 }
 
-void ReferenceBrood(benchmark::State& state, const GeneSet& gene_set) {
-  BroodDrawer drawer(BroodOf(gene_set));
+void D5760eeBrood(benchmark::State& state, const GeneSet& gene_set) {
+  d5760ee::BroodDrawer drawer(BroodOf(gene_set));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(drawer.DrawBy(DrawReferenceBrood));
+    benchmark::DoNotOptimize(drawer.Draw());
   }
 }
 
@@ -75,7 +75,7 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark((std::string("Brood/") + set.name).c_str(), Brood, set.genes)
         ->Unit(benchmark::kMicrosecond);
   }
-  benchmark::RegisterBenchmark("ReferenceBrood/long_on_screen", ReferenceBrood,
+  benchmark::RegisterBenchmark("D5760eeBrood/long_on_screen", D5760eeBrood,
                                kHeaviestBroods[1].genes)
       ->Unit(benchmark::kMicrosecond);
   return true;

@@ -14,10 +14,8 @@ BroodDrawer::BroodDrawer(const GeneTable& genes) : genes_(genes), console_(platf
   console_.EnterGraphicsMode();
 }
 
-const Screen& BroodDrawer::Draw() { return DrawBy(DrawBrood); }
-
-const Screen& BroodDrawer::DrawBy(Drawing drawing) {
-  drawing(console_, table_, genes_, kBroodSize);
+const Screen& BroodDrawer::Draw() {
+  DrawBrood(console_, table_, genes_, kBroodSize);
   return console_.GetScreen();
 }
 

@@ -12,6 +12,10 @@ using GeneSet = std::array<int, 9>;
 // A brood of 16 identical individuals.
 GeneTable BroodOf(const GeneSet& genes);
 
+// The sixteen mutants the program breeds from a parent of these genes. The clock stands still, so
+// they are always the same.
+GeneTable MutantsOf(const GeneSet& genes);
+
 struct NamedGeneSet {
   const char* name;
   GeneSet genes;

@@ -10,7 +10,6 @@
 #include "console/integer.hpp"
 #include "console/key_input.hpp"
 #include "console/line_editor.hpp"
-#include "console/pixel_stamp.hpp"
 #include "console/platform.hpp"
 #include "console/random_generator.hpp"
 #include "console/real_arithmetic.hpp"
@@ -58,8 +57,10 @@ class Console {
                 std::optional<Integer> colour = std::nullopt);
   void DrawLine(Integer x1, Integer y1, RealPoint end,
                 std::optional<Integer> colour = std::nullopt);
-  // Lit pixels set again, moved to where the caller has made sure they fit.
-  void DrawStamp(const PixelStamp& stamp, int dx, int dy) { stamp.SetMovedBy(screen_, dx, dy); }
+  // The pixels themselves, for a drawing that asks WantsEveryLine once for a run of lines (a level
+  // of a tree) instead of having each line checked: no observer listens to such a run, and
+  // attention raised during it is taken at the next statement's break check.
+  Screen& ScreenToDrawOn() { return screen_; }
   // Hears of every line before it is drawn, for tools that keep the picture as vectors. The
   // drawings only ever draw lit lines, so the colour is not passed on.
   void SetLineObserver(std::function<void(const DrawnLine&)> observer) {

@@ -109,6 +109,14 @@ bool ClipToScreen(Point& first, Point& second) {
   }
 }
 
+// The screen's rows, whose width the compiler knows: the walks take rows of either kind.
+struct ScreenRows {
+  std::uint8_t* bits;
+
+  static constexpr int BytesPerRow() { return Screen::kBytesPerRow; }
+  std::uint8_t* Row(int y) const { return bits + y * Screen::kBytesPerRow; }
+};
+
 template <bool kOn>
 void Apply(std::uint8_t& byte, unsigned mask) {
   byte = static_cast<std::uint8_t>(kOn ? byte | mask : byte & ~mask);
@@ -119,12 +127,12 @@ void Apply(std::uint8_t& byte, unsigned mask) {
 // other, for 0 ≤ minor ≤ major and major > 0: the minor coordinate moves once the exact line is a
 // quarter of a pixel past it. The remainder is kept instead of dividing, and the pixel as its byte
 // and bit, so that a step moves a pointer or shifts a mask.
-template <bool kAlongX>
+template <bool kAlongX, typename Rows>
 class LineWalk {
  public:
   // The walk as it stands at step j.
-  LineWalk(Screen& screen, int start_x, int start_y, int major, int minor, int y_step, int j)
-      : whole_(4 * major), step_(4 * minor), row_step_(y_step * Screen::kBytesPerRow) {
+  LineWalk(Rows rows, int start_x, int start_y, int major, int minor, int y_step, int j)
+      : whole_(4 * major), step_(4 * minor), row_step_(y_step * rows.BytesPerRow()) {
     // Most lines start at step 0, which needs no division: a division costs more than a short
     // line's pixels.
     const int sum = 3 * major + step_ * j;
@@ -135,7 +143,7 @@ class LineWalk {
     if (x < 0 || y < 0) {
       __builtin_unreachable();  // clipped coordinates; spares the division its sign fix-ups
     }
-    byte_ = screen.PixelRow(y) + x / 8;
+    byte_ = rows.Row(y) + x / 8;
     mask_ = 0x80u >> (x % 8);
   }
 
@@ -144,7 +152,7 @@ class LineWalk {
     Apply<kOn>(*byte_, mask_);
   }
 
-  // Never past the line's last pixel, so the pointer stays on the screen.
+  // Never past the line's last pixel, so the pointer stays within the rows.
   void Advance() {
     kAlongX ? Right() : Down();
     remainder_ += step_;
@@ -177,9 +185,9 @@ class LineWalk {
 // one line all get the same colour, so the order in which they are set changes nothing.
 constexpr int kShortestSplitLine = 24;
 
-template <bool kOn, bool kAlongX>
-void Walk(Screen& screen, int start_x, int start_y, int major, int minor, int y_step) {
-  LineWalk<kAlongX> first(screen, start_x, start_y, major, minor, y_step, 0);
+template <bool kOn, bool kAlongX, typename Rows>
+void Walk(Rows rows, int start_x, int start_y, int major, int minor, int y_step) {
+  LineWalk<kAlongX, Rows> first(rows, start_x, start_y, major, minor, y_step, 0);
   if (major < kShortestSplitLine) {
     for (int j = 0;; ++j) {
       first.template Set<kOn>();
@@ -190,7 +198,7 @@ void Walk(Screen& screen, int start_x, int start_y, int major, int minor, int y_
     }
   }
   const int half = (major + 1) / 2;
-  LineWalk<kAlongX> second(screen, start_x, start_y, major, minor, y_step, half);
+  LineWalk<kAlongX, Rows> second(rows, start_x, start_y, major, minor, y_step, half);
   for (int j = 1;; ++j) {
     first.template Set<kOn>();
     second.template Set<kOn>();
@@ -210,15 +218,15 @@ void Walk(Screen& screen, int start_x, int start_y, int major, int minor, int y_
 // between them whole. Most runs of a sloping line lie within two neighbouring bytes, and where
 // within them is as good as random; so such a run is set through one 16-bit mask split over the
 // two, with no branch to guess, and only longer runs pay for filling the bytes between.
-template <bool kOn>
-inline void SetRun(Screen& screen, int y, int from, int to) {
+template <bool kOn, typename Rows>
+inline void SetRun(Rows rows, int y, int from, int to) {
   if (from < 0 || y < 0) {
     __builtin_unreachable();
   }
-  std::uint8_t* row = screen.PixelRow(y);
+  std::uint8_t* row = rows.Row(y);
   const int first_byte = from / 8;
   const int last_byte = to / 8;
-  if (last_byte - first_byte <= 1 && first_byte < Screen::kBytesPerRow - 1) {
+  if (last_byte - first_byte <= 1 && first_byte < rows.BytesPerRow() - 1) {
     const unsigned pair_mask = 0xFFFFu >> (from % 8) & 0xFFFFu << (15 - (to - 8 * first_byte));
     Apply<kOn>(row[first_byte], pair_mask >> 8 & 0xFFu);
     Apply<kOn>(row[first_byte + 1], pair_mask & 0xFFu);
@@ -239,11 +247,11 @@ inline void SetRun(Screen& screen, int y, int from, int to) {
 // each row, with the pixels of the walk above. The walk's remainder, kept below 4 × major, moves
 // the row on once it reaches 4 × major; after the first run it starts below 4 × minor, so each run
 // is q or q + 1 pixels long, q being how many times 4 × minor goes into 4 × major.
-template <bool kOn>
-void WalkRows(Screen& screen, int start_x, int start_y, int major, int minor, int y_step) {
+template <bool kOn, typename Rows>
+void WalkRows(Rows rows, int start_x, int start_y, int major, int minor, int y_step) {
   const int end_x = start_x + major;
   if (minor == 0) {
-    SetRun<kOn>(screen, start_y, start_x, end_x);
+    SetRun<kOn>(rows, start_y, start_x, end_x);
     return;
   }
   const int whole = 4 * major;
@@ -254,20 +262,20 @@ void WalkRows(Screen& screen, int start_x, int start_y, int major, int minor, in
   int x = start_x;
   int y = start_y;
   while (x + run <= end_x) {
-    SetRun<kOn>(screen, y, x, x + run - 1);
+    SetRun<kOn>(rows, y, x, x + run - 1);
     remainder += run * step - whole;
     x += run;
     y += y_step;
     run = remainder + shortest * step >= whole ? shortest : shortest + 1;
   }
-  SetRun<kOn>(screen, y, x, end_x);
+  SetRun<kOn>(rows, y, x, end_x);
 }
 
 constexpr int kShortestRunLine = 12;
 
-// Both points lie on the screen, so every pixel between them does too.
-template <bool kOn>
-void DrawOnScreen(Screen& screen, Point first, Point second) {
+// Both points lie within the rows, so every pixel between them does too.
+template <bool kOn, typename Rows>
+void DrawWithin(Rows rows, Point first, Point second) {
   const auto [start, end] =
       first.x <= second.x ? std::pair(first, second) : std::pair(second, first);
   const int start_x = static_cast<int>(start.x);
@@ -278,11 +286,11 @@ void DrawOnScreen(Screen& screen, Point first, Point second) {
   // Runs of one pixel, and short lines, whose runs cost two divisions to find, are set faster
   // one pixel at a time than through masks.
   if (2 * dy <= dx && dx >= kShortestRunLine) {
-    WalkRows<kOn>(screen, start_x, start_y, dx, dy, y_step);
+    WalkRows<kOn>(rows, start_x, start_y, dx, dy, y_step);
   } else if (dy < dx) {
-    Walk<kOn, true>(screen, start_x, start_y, dx, dy, y_step);
+    Walk<kOn, true>(rows, start_x, start_y, dx, dy, y_step);
   } else {
-    Walk<kOn, false>(screen, start_x, start_y, dy, dx, y_step);
+    Walk<kOn, false>(rows, start_x, start_y, dy, dx, y_step);
   }
 }
 
@@ -296,12 +304,17 @@ void DrawLine(Screen& screen, Integer x1, Integer y1, Integer x2, Integer y2,
   Point second{x2.Value(), y2.Value()};
   // Most lines of a picture lie on the screen, which two outcodes settle without the loop.
   if ((OutcodeOf(first) | OutcodeOf(second)) == kOnScreen || ClipToScreen(first, second)) {
+    const ScreenRows rows{screen.PixelRow(0)};
     if (DrawsOn(colour)) {
-      DrawOnScreen<true>(screen, first, second);
+      DrawWithin<true>(rows, first, second);
     } else {
-      DrawOnScreen<false>(screen, first, second);
+      DrawWithin<false>(rows, first, second);
     }
   }
+}
+
+void DrawWithinRows(PixelRows rows, int x1, int y1, int x2, int y2) {
+  DrawWithin<true>(rows, {x1, y1}, {x2, y2});
 }
 
 std::optional<ClippedLine> ClipToScreen(Integer x1, Integer y1, Integer x2, Integer y2) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "console/integer.hpp"
@@ -13,6 +15,20 @@ namespace twig {
 // break: this is the innermost loop of every picture.
 void DrawLine(Screen& screen, Integer x1, Integer y1, Integer x2, Integer y2,
               std::optional<Integer> colour = std::nullopt);
+
+// Rows of pixels packed as the screen's are, of any size: a picture larger than the screen.
+struct PixelRows {
+  std::uint8_t* bits;
+  int bytes_per_row;
+
+  int BytesPerRow() const { return bytes_per_row; }
+  std::uint8_t* Row(int y) const { return bits + static_cast<std::ptrdiff_t>(y) * bytes_per_row; }
+};
+
+// Draws a lit line whose every pixel lies within the rows, with the pixels DrawLine gives it where
+// it lies on the screen, moved by the same amount: the walk depends on nothing but the end points'
+// difference.
+void DrawWithinRows(PixelRows rows, int x1, int y1, int x2, int y2);
 
 // The part of a line that lies on the screen, end points as DrawLine clips them; nothing when
 // none of it does. For measuring other line drawers on the same pixels.

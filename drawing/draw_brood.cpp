@@ -13,7 +13,7 @@ Point GridPlace(Integer individual) {
 }
 
 void DrawBrood(Console& console, BranchTable& table, const GeneTable& genes, Integer n) {
-  GrowthWorkspace workspace;
+  GrowthWorkspace& workspace = BroodWorkspace();
   for (Integer individual = 1; individual <= n; ++individual) {
     console.BreakCheck();
     const Point base = GridPlace(individual);

@@ -1,18 +1,21 @@
 #include "drawing/grow_tree.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
+#include "console/screen.hpp"
 #include "drawing/draw_branch_pair.hpp"
+#include "drawing/known_shape.hpp"
 #include "drawing/level_rows.hpp"
 
 namespace twig {
 
 namespace {
 
-// Places and draws one tree's branches: from each distinct point once, from the picture of a tree
-// of its shape, or row by row as the plain walk, each way explained where it is taken.
+// Places and draws one tree's branches: from each distinct point once, from the lines kept for its
+// shape, or row by row as the plain walk, each way explained where it is taken.
 class Tree {
  public:
   Tree(const Pen& pen, BranchTable& table, GrowthWorkspace& workspace, Point stem_top,
@@ -28,28 +31,25 @@ class Tree {
   void GrowRoot();
   // The level whose rows start at first_row, children of the rows from first_parent on.
   void GrowLevel(Integer first_parent, Integer first_row);
-  // Leaves what the trees of its shape still to come can use: its extent or its picture.
-  void KeepStampIfRecorded();
-  ~Tree();
+  // Leaves the lines of a tree of whole reaches drawn whole to the trees of its shape to come.
+  void KeepShape();
 
  private:
+  bool DrawKnownShape();
   void GrowFromDistinctPoints(Integer first_row);
   void GrowFrom(Point start, const BranchReach& reach);
   void GrowRowsInTurn(Integer first_parent, Integer end_parent, Integer first_row, bool draw);
   void RecoverRowEnds(Integer first_parent);
   Point PlaceRow(Integer row, Point start, Integer angle, const BranchReach& reach);
   Point DrawBranch(Point start, const BranchReach& reach);
-  void Extend(Point start, Point end);
-  bool SetFromStamp();
-  void StartRecording();
-  PixelStamp StopRecording(const PixelBox& box);
+  void NoteLines(Point start, Point end);
   bool HasWholeReaches() const;
   Integer SecondAngle();
   const BranchReach& SecondReach();
   Point& RowEnd(Integer row) { return workspace_.row_ends[static_cast<std::size_t>(row.Value())]; }
 
   Pen pen_;
-  Pen line_pen_;  // the drawing's pen, or the recording's
+  Pen line_pen_;  // the drawing's pen, or the same unchecked for a level at a time
   BranchTable& table_;
   GrowthWorkspace& workspace_;
   Point stem_top_;  // its x is the centre line of the mirror
@@ -59,10 +59,10 @@ class Tree {
   std::optional<BranchReach> second_reach_;
   Point root_end_;  // where row 2 ends: the one point that level 1 grows from
   bool in_turn_ = false;
-  bool stamped_ = false;
-  bool recording_ = false;
-  TreeStamps::Task task_ = TreeStamps::Task::None;
-  TreeExtent extent_{};
+  bool known_ = false;    // drawn from the lines of its shape
+  bool noting_ = false;   // its lines are noted for its shape
+  int reach_across_ = 0;  // the longest reach of its branches, for its shape
+  int reach_down_ = 0;
 };
 
 }  // namespace
@@ -81,28 +81,24 @@ void GrowTree(const Pen& pen, BranchTable& table, GrowthWorkspace& workspace,
     tree.GrowLevel(first_parent, first_row);
     first_parent = first_row;
   }
-  tree.KeepStampIfRecorded();
+  tree.KeepShape();
 }
 
 namespace {
 
-// A tree that can be set from the picture of one of its shape takes one flag test for all its
-// lines: when it finds the flag raised, the tree is drawn line by line instead.
-// A failure leaves the picture as far as the tree got, recorded or not.
-Tree::~Tree() {
-  if (recording_) {
-    StopRecording(PixelBox::WholeScreen());
-  }
-}
-
+// A tree whose shape is known, where it fits, takes one flag test for all its lines: when it finds
+// the flag raised, the tree grows as any other. Otherwise the tree is grown, each level's lines
+// drawn unchecked once the level has found the flag down, and a tree of whole reaches notes its
+// lines for the trees of its shape to come. A failure leaves the picture as far as the tree got.
 void Tree::GrowRoot() {
-  if (!pen_.WantsEveryLine() && SetFromStamp()) {
-    return;
-  }
-  task_ = workspace_.stamps.CountDrawn(shape_, stem_top_);
-  if (task_ == TreeStamps::Task::Record && pen_.DrawsOnConsole() && !pen_.WantsEveryLine()) {
-    extent_ = workspace_.stamps.ExtentOf(shape_);
-    StartRecording();
+  if (!pen_.WantsEveryLine()) {
+    line_pen_ = pen_.Unchecked();
+    if (DrawKnownShape()) {
+      return;
+    }
+    noting_ = line_pen_.UncheckedScreen() != nullptr && first_reach_.whole_across &&
+              first_reach_.whole_down && workspace_.shapes.Find(shape_) == nullptr;
+    workspace_.lines.clear();
   }
   root_end_ = PlaceRow(2, stem_top_, shape_.first_angle, first_reach_);
   workspace_.grown.StartAfresh();
@@ -110,60 +106,42 @@ void Tree::GrowRoot() {
   workspace_.level.assign(1, root_end_);
 }
 
+// Every level writes its first row's length, where a level past the table's end fails; a tree
+// drawn whole already takes nothing else.
 void Tree::GrowLevel(Integer first_parent, Integer first_row) {
-  if (stamped_) {
+  if (known_) {
     table_.Set(first_row, BranchColumn::Length, shape_.length);
     return;
   }
   if (!in_turn_ && pen_.WantsEveryLine()) {
-    if (recording_) {
-      StopRecording(PixelBox::WholeScreen());
-    }
     in_turn_ = true;
+    noting_ = false;
+    line_pen_ = pen_;
     RecoverRowEnds(first_parent);
   }
   if (in_turn_) {
     GrowRowsInTurn(first_parent, first_row, first_row, /*draw=*/true);
   } else {
     GrowFromDistinctPoints(first_row);
+    line_pen_.CheckAfterLines();
   }
 }
 
-bool Tree::SetFromStamp() {
-  const TreeStamps::Stamp* stamp = workspace_.stamps.Find(shape_);
-  if (stamp == nullptr) {
+// The level-0 branch is placed in the table as the plain walk places it; then the known lines.
+bool Tree::DrawKnownShape() {
+  Screen* screen = line_pen_.UncheckedScreen();
+  KnownShape* known = screen == nullptr ? nullptr : workspace_.shapes.Find(shape_);
+  if (known == nullptr || !known->FitsAt(stem_top_)) {
     return false;
   }
-  const int dx = stem_top_.x.Value() - stamp->origin.x.Value();
-  const int dy = stem_top_.y.Value() - stamp->origin.y.Value();
-  if (!stamp->pixels.FitsMovedBy(dx, dy)) {
-    return false;
-  }
-  pen_.Stamp(stamp->pixels, dx, dy);
-  stamped_ = true;
+  table_.Set(2, BranchColumn::X, stem_top_.x);
+  table_.Set(2, BranchColumn::Y, stem_top_.y);
+  table_.Set(2, BranchColumn::Length, shape_.length);
+  table_.Set(2, BranchColumn::Angle, shape_.first_angle);
+  known->DrawAt(*screen, stem_top_);
+  line_pen_.CheckAfterLines();
+  known_ = true;
   return true;
-}
-
-// The recorded tree is drawn on a blank screen of its own, so that its picture comes out alone;
-// the one flag test of the level loop stands for its lines' break checks.
-void Tree::StartRecording() {
-  recording_ = true;
-  if (workspace_.recording) {
-    workspace_.recording->Clear();
-  } else {
-    workspace_.recording = std::make_unique<Screen>();
-  }
-  line_pen_ = Pen::OnScreen(*workspace_.recording);
-}
-
-// What has been recorded within the box goes onto the drawing's picture, which takes every
-// further line itself.
-PixelStamp Tree::StopRecording(const PixelBox& box) {
-  PixelStamp pixels(*workspace_.recording, box);
-  pen_.Stamp(pixels, 0, 0);
-  line_pen_ = pen_;
-  recording_ = false;
-  return pixels;
 }
 
 bool Tree::HasWholeReaches() const {
@@ -173,20 +151,11 @@ bool Tree::HasWholeReaches() const {
   return whole(first_reach_) && (shape_.iterations < 1 || whole(*second_reach_));
 }
 
-// A tree of whole reaches leaves its extent, or its picture when it was recorded.
-void Tree::KeepStampIfRecorded() {
-  if (stamped_ || !HasWholeReaches()) {
+void Tree::KeepShape() {
+  if (!noting_ || !HasWholeReaches()) {
     return;
   }
-  if (task_ == TreeStamps::Task::FindExtent) {
-    workspace_.stamps.NoteExtent(shape_, extent_);
-  }
-  if (!recording_) {
-    return;
-  }
-  // The recorded tree lies on the screen: its shape's extent, from its stem's top, says so.
-  const PixelBox box = extent_.MovedBy(stem_top_.x.Value(), stem_top_.y.Value());
-  workspace_.stamps.Keep(shape_, {stem_top_, StopRecording(box)});
+  workspace_.shapes.Keep(KnownShape(shape_, workspace_.lines, reach_across_, reach_down_));
 }
 
 // A branch's subtree depends only on where it starts
@@ -253,22 +222,22 @@ Point Tree::PlaceRow(Integer row, Point start, Integer angle, const BranchReach&
 Point Tree::DrawBranch(Point start, const BranchReach& reach) {
   const Point end = BranchEnd(start.x, start.y, reach);
   DrawBranchPair(line_pen_, stem_top_.x, start, end);
-  Extend(start, end);
+  if (noting_) {
+    NoteLines(start, end);
+  }
   return end;
 }
 
-void Tree::Extend(Point start, Point end) {
-  if (task_ != TreeStamps::Task::FindExtent) {
-    return;
-  }
-  const int centre = stem_top_.x.Value();
-  for (const int x : {int{start.x.Value()}, int{end.x.Value()}}) {
-    extent_.left = std::min({extent_.left, x - centre, centre - x});
-    extent_.right = std::max({extent_.right, x - centre, centre - x});
-  }
-  const int top = stem_top_.y.Value();
-  extent_.top = std::min({extent_.top, start.y.Value() - top, end.y.Value() - top});
-  extent_.bottom = std::max({extent_.bottom, start.y.Value() - top, end.y.Value() - top});
+// The branch and its mirror image from the stem's top, which is on the mirror's centre line.
+void Tree::NoteLines(Point start, Point end) {
+  const int x1 = start.x.Value() - stem_top_.x.Value();
+  const int y1 = start.y.Value() - stem_top_.y.Value();
+  const int x2 = end.x.Value() - stem_top_.x.Value();
+  const int y2 = end.y.Value() - stem_top_.y.Value();
+  workspace_.lines.push_back({x1, y1, x2, y2});
+  workspace_.lines.push_back({-x1, y1, -x2, y2});
+  reach_across_ = std::max(reach_across_, std::abs(x2 - x1));
+  reach_down_ = std::max(reach_down_, std::abs(y2 - y1));
 }
 
 Integer Tree::SecondAngle() {

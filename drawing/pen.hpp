@@ -35,26 +35,33 @@ class Pen {
     }
   }
 
-  void Stamp(const PixelStamp& stamp, int dx, int dy) const {
-    if (console_ != nullptr) {
-      console_->DrawStamp(stamp, dx, dy);
-    }
-  }
-
   void BreakCheck(SourcePlace where = SourcePlace::Here()) const {
     if (console_ != nullptr) {
       console_->BreakCheck(where);
     }
   }
 
-  // Lines drawn on a screen of their own, with neither break checks nor an observer.
-  static Pen OnScreen(Screen& screen) {
-    Pen pen;
-    pen.screen_ = &screen;
+  // The same drawing's lines straight onto the console's pixels, with neither a break check nor an
+  // observer per line: for a run of lines for which WantsEveryLine said no. Its statements' break
+  // checks still go to the console.
+  Pen Unchecked() const {
+    Pen pen = *this;
+    if (console_ != nullptr) {
+      pen.screen_ = &console_->ScreenToDrawOn();
+    }
     return pen;
   }
 
-  bool DrawsOnConsole() const { return console_ != nullptr; }
+  // The screen an unchecked pen draws on; none for a checked or a dry one.
+  Screen* UncheckedScreen() const { return screen_; }
+
+  // The flag test that a run of unchecked lines makes once at its end, where the lines' own checks
+  // would have taken attention raised during it, under the same statement.
+  void CheckAfterLines() const {
+    if (console_ != nullptr) {
+      console_->LineBreakCheck();
+    }
+  }
 
   // Whether each line must be handed over in the drawing's own order, each with its break check.
   bool WantsEveryLine() const { return console_ != nullptr && console_->WantsEveryLine(); }

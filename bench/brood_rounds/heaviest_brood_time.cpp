@@ -2,28 +2,14 @@
 
 #include <chrono>
 
-#include "bench/bench_platform.hpp"
 #include "bench/brood_drawer.hpp"
 #include "bench/heaviest_broods.hpp"
-#include "breeding/fill_brood.hpp"
-#include "breeding/mutate.hpp"
-#include "console/console.hpp"
 
 namespace twig::bench {
 namespace {
 
-constexpr Integer kBroodSize{16};
-
 GeneTable HeaviestBroodGenes(bool mutants) {
-  GeneTable genes = BroodOf(kHeaviestBroods[1].genes);
-  if (mutants) {
-    // The platform's clock stands still, so the mutants are always the same.
-    BenchPlatform platform;
-    Console console(platform);
-    FillBrood(genes);
-    Mutate(console, genes, kBroodSize);
-  }
-  return genes;
+  return mutants ? MutantsOf(kHeaviestBroods[1].genes) : BroodOf(kHeaviestBroods[1].genes);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <random>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -274,17 +275,28 @@ GeneTable RandomGenes(std::mt19937& random) {
   return genes;
 }
 
-TEST(GrowTreeTest, DistinctPointsGiveThePlainWalksPictureFailureAndReport) {
+// The same shapes again at other stems' tops, as the next brood of a session has most of them.
+GeneTable MovedStems(GeneTable genes, std::mt19937& random) {
+  for (int individual = 1; individual <= 16; ++individual) {
+    genes.Set(individual, Gene::StemLength, std::uniform_int_distribution<int>(-200, 200)(random));
+  }
+  return genes;
+}
+
+// Each brood is drawn three times and then with its stems moved, so that its shapes are drawn
+// grown, from their lines, from their pictures and at other places, all kept from broods before.
+TEST(GrowTreeTest, DistinctPointsAndKnownShapesGiveThePlainWalksPictureFailureAndReport) {
   std::mt19937 random(20261223);
-  bool failed = false;
-  bool completed = false;
+  std::set<std::optional<FailureKind>> endings;
   for (int brood = 0; brood < 400; ++brood) {
     const GeneTable genes = RandomGenes(random);
     BranchTable table;
-    const auto draw_brood = [&](Console& console) { DrawBrood(console, table, genes, 16); };
-    const Outcome usual = OutcomeOf(draw_brood, Walk::Usual);
-    ExpectSameOutcome(usual, OutcomeOf(draw_brood, Walk::Plain));
-    (usual.failure ? failed : completed) = true;
+    for (const GeneTable& drawn : {genes, genes, genes, MovedStems(genes, random)}) {
+      const auto draw_brood = [&](Console& console) { DrawBrood(console, table, drawn, 16); };
+      const Outcome usual = OutcomeOf(draw_brood, Walk::Usual);
+      ExpectSameOutcome(usual, OutcomeOf(draw_brood, Walk::Plain));
+      endings.insert(usual.failure);
+    }
 
     const Single m = std::uniform_real_distribution<Single>(-300, 300)(random);
     const auto draw_magnified = [&](Console& console) {
@@ -293,7 +305,9 @@ TEST(GrowTreeTest, DistinctPointsGiveThePlainWalksPictureFailureAndReport) {
     ExpectSameOutcome(OutcomeOf(draw_magnified, Walk::Usual),
                       OutcomeOf(draw_magnified, Walk::Plain));
   }
-  EXPECT_TRUE(failed && completed);
+  // Every way a brood can end: drawn whole, a coordinate or angle out of range, an eleventh level.
+  EXPECT_EQ(endings, (std::set<std::optional<FailureKind>>{std::nullopt, FailureKind::Overflow,
+                                                           FailureKind::SubscriptOutOfRange}));
 }
 
 TEST(GrowTreeTest, AShapeThatFitsAboveOverflowsBelowAsThePlainWalkDoes) {
@@ -312,11 +326,22 @@ TEST(GrowTreeTest, AShapeThatFitsAboveOverflowsBelowAsThePlainWalkDoes) {
   ExpectSameOutcome(usual, OutcomeOf(draw, Walk::Plain));
 }
 
-// Attention raised by another thread at any moment, as a window's frame clock raises it, and kept
-// raised from then on, as the browser's page keeps it.
+// Attention raised by another thread at random moments, as a window's frame clock raises it: kept
+// raised from then on, as the browser's page keeps it, or raised again and again and taken down by
+// every attending break check, as the window does.
 class RaisedAtRandom final : public NullPlatform {
  public:
+  explicit RaisedAtRandom(bool kept) : kept_(kept) {}
   void Raise() { RequestAttention(true); }
+  std::optional<Key> Attend(const Screen& /*screen*/) override {
+    if (!kept_) {
+      RequestAttention(false);
+    }
+    return std::nullopt;
+  }
+
+ private:
+  bool kept_;
 };
 
 TEST(GrowTreeTest, AttentionRaisedMidwayChangesNothingDrawn) {
@@ -338,24 +363,70 @@ TEST(GrowTreeTest, AttentionRaisedMidwayChangesNothingDrawn) {
     Console plain(plain_platform);
     plain.SetLineObserver([](const DrawnLine&) {});
     const std::optional<FailureKind> plain_failure = drawn(plain);
-    RaisedAtRandom platform;
-    Console console(platform);
-    std::optional<FailureKind> failure;
-    {
-      const auto raise_at =
-          std::chrono::steady_clock::now() + std::chrono::microseconds(brood % 40 * 3);
-      std::atomic<bool> drawing = true;
-      std::thread raiser([&] {
-        while (drawing && std::chrono::steady_clock::now() < raise_at) {
-        }
-        platform.Raise();
-      });
-      failure = drawn(console);
-      drawing = false;
-      raiser.join();
+    // Drawn twice, the second time from the shapes the first one kept.
+    for (const bool kept : {true, false, true, false}) {
+      RaisedAtRandom platform(kept);
+      Console console(platform);
+      std::optional<FailureKind> failure;
+      {
+        std::atomic<bool> drawing = true;
+        std::thread raiser([&, pause = std::uniform_int_distribution<int>(0, 60)(random)] {
+          auto raise_at = std::chrono::steady_clock::now() + std::chrono::microseconds(pause);
+          while (drawing) {
+            if (std::chrono::steady_clock::now() >= raise_at) {
+              platform.Raise();
+              raise_at += std::chrono::microseconds(1 + pause % 7);
+            }
+          }
+        });
+        failure = drawn(console);
+        drawing = false;
+        raiser.join();
+      }
+      ASSERT_EQ(failure, plain_failure) << brood;
+      ExpectSamePixels(console.GetScreen(), plain.GetScreen());
     }
-    ASSERT_EQ(failure, plain_failure) << brood;
-    ExpectSamePixels(console.GetScreen(), plain.GetScreen());
+  }
+}
+
+// Attention kept raised, the Ctrl+Break key noticed at the given attending break check.
+class BreakAtAttention final : public NullPlatform {
+ public:
+  explicit BreakAtAttention(int attended) : left_(attended) { RequestAttention(true); }
+  Key WaitForKey(const Screen& /*screen*/) override { return {KeyCode::Character, 'x'}; }
+  std::optional<Key> Attend(const Screen& /*screen*/) override {
+    return --left_ == 0 ? std::optional(Key{KeyCode::CtrlBreak}) : std::nullopt;
+  }
+
+ private:
+  int left_;
+};
+
+// With attention raised the drawing takes every line in turn, so a break key stops it at the same
+// line and reports the same statement, whether or not its shapes are known.
+TEST(GrowTreeTest, ABreakKeyStopsTheDrawingWhereThePlainWalkStops) {
+  const GeneTable genes = GenesInRow(1, {1, 6, 8, 1, 2, 135, 90, 10});
+  for (const int attended : {1, 2, 3, 20, 200}) {
+    std::vector<Outcome> outcomes;
+    for (const Walk walk : {Walk::Usual, Walk::Usual, Walk::Plain}) {
+      BreakAtAttention platform(attended);
+      Console console(platform);
+      console.EnterGraphicsMode();
+      if (walk == Walk::Plain) {
+        console.SetLineObserver([](const DrawnLine&) {});
+      }
+      BranchTable table;
+      try {
+        DrawBrood(console, table, genes, 1);
+      } catch (const RuntimeFailure& raised) {
+        console.ReportFailure(raised);
+        outcomes.push_back({console.GetScreen(), raised.Kind()});
+      }
+    }
+    ASSERT_EQ(outcomes.size(), 3U) << attended;
+    EXPECT_EQ(outcomes[0].failure, FailureKind::Break);
+    ExpectSameOutcome(outcomes[0], outcomes[2]);
+    ExpectSameOutcome(outcomes[1], outcomes[2]);
   }
 }
 
