@@ -1,7 +1,9 @@
 #include "bench/evolve_figures.hpp"
 
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -58,7 +60,19 @@ double RunsPerSecond(int threads, int runs) {
   return runs / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The ratio figures pin the process to one processor, and threads inherit that: the runs need
+// every processor back.
+void UseEveryProcessor() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  for (long processor = 0; processor < sysconf(_SC_NPROCESSORS_ONLN); ++processor) {
+    CPU_SET(processor, &set);
+  }
+  sched_setaffinity(0, sizeof set, &set);
+}
+
 void PrintThreadScaling() {
+  UseEveryProcessor();
   constexpr int kRuns = 400;
   constexpr int kThreads = 8;
   constexpr int kRounds = 5;
