@@ -51,7 +51,7 @@ std::optional<Key> KeyInput::PauseUntilKey() {
     if (key.code == KeyCode::CtrlPrintScreen) {
       output_.TogglePrinterCopy();  // watched at all times, and it resumes like any other key
     }
-    if (key.code != KeyCode::Insert && key.code != KeyCode::CtrlNumLock) {
+    if (!KeepsPaused(key)) {
       return std::nullopt;
     }
   }

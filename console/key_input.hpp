@@ -32,6 +32,12 @@ class KeyInput {
   TextOutput& output_;
 };
 
+// Whether a key pressed during a pause leaves it paused (Ins, or Ctrl+Num Lock again); any other
+// key ends it and is discarded, but Ctrl+Break still breaks.
+inline bool KeepsPaused(const Key& key) {
+  return key.code == KeyCode::Insert || key.code == KeyCode::CtrlNumLock;
+}
+
 inline bool IsBreak(const Key& key) {
   return key.code == KeyCode::CtrlBreak || (key.code == KeyCode::CtrlLetter && key.value == 'C');
 }

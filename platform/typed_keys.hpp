@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -27,6 +28,10 @@ class TypedKeys {
 
   bool Empty() const { return acting_.empty() && waiting_.empty(); }
   bool HoldsActing() const { return !acting_.empty(); }
+  bool HoldsActing(KeyCode code) const {
+    return std::any_of(acting_.begin(), acting_.end(),
+                       [code](const Key& key) { return key.code == code; });
+  }
   bool HoldsWaiting() const { return !waiting_.empty(); }
   void Clear() {
     acting_.clear();

@@ -14,35 +14,27 @@ namespace twig {
 
 namespace {
 
-bool RowOneReads(const Screen& screen, std::string_view prompt) {
+bool RowReads(const Screen& screen, int row, std::string_view prompt) {
   const std::string text = std::string(prompt) + std::string(kPromptEnd);
   for (int column = 1; column <= Screen::kColumns; ++column) {
     const auto at = static_cast<std::size_t>(column - 1);
     const std::uint8_t wanted =
         at < text.size() ? static_cast<std::uint8_t>(text[at]) : Screen::kBlank;
-    if (screen.Cell(1, column) != wanted) {
+    if (screen.Cell(row, column) != wanted) {
       return false;
     }
   }
   return true;
 }
 
-struct GridColumn {
-  int index;  // 0 to 7, from the left
-  int left;
-  int right;  // just past the column
-};
-
-std::optional<GridColumn> GridColumnAt(int x) {
+// The grid column, 0 to 7 from the left, whose place holds the screen column x.
+std::optional<int> GridColumnAt(int x) {
   constexpr int kLastColumn = kPlacesInARow - 1;
   if (x < 0 || x >= Screen::kWidth) {
     return std::nullopt;
   }
   const int stems_left = kFirstStemX - kGridPitch / 2;
-  const int index = std::clamp((x - stems_left) / kGridPitch, 0, kLastColumn);
-  const int left = index == 0 ? 0 : stems_left + kGridPitch * index;
-  const int right = index == kLastColumn ? Screen::kWidth : stems_left + kGridPitch * (index + 1);
-  return GridColumn{index, left, right};
+  return std::clamp((x - stems_left) / kGridPitch, 0, kLastColumn);
 }
 
 }  // namespace
@@ -63,31 +55,31 @@ bool AwaitsIndividual(const Screen& screen) {
   if (screen.Mode() != ScreenMode::Graphics) {
     return false;
   }
-  return std::any_of(
-      kIndividualPrompts.begin(), kIndividualPrompts.end(), [&screen](std::string_view prompt) {
-        const int after = static_cast<int>(prompt.size() + kPromptEnd.size()) + 1;
-        return screen.Cursor() == CursorPlace{1, after} && RowOneReads(screen, prompt);
-      });
+  return std::any_of(kIndividualPrompts.begin(), kIndividualPrompts.end(),
+                     [&screen](std::string_view prompt) {
+                       // Asked again after "Redo from start", the prompt stands on a later row.
+                       const int after = static_cast<int>(prompt.size() + kPromptEnd.size()) + 1;
+                       const CursorPlace cursor = screen.Cursor();
+                       return cursor.column == after && RowReads(screen, cursor.row, prompt);
+                     });
 }
 
 std::optional<int> IndividualAt(const Screen& screen, int x, int y) {
   constexpr int kPromptRowBottom = Screen::kCellSize;
   constexpr int kLowerRowTop = Screen::kHeight / 2;
-  const std::optional<GridColumn> column = GridColumnAt(x);
+  const std::optional<int> column = GridColumnAt(x);
   if (!column || y < kPromptRowBottom || y >= Screen::kHeight) {
     return std::nullopt;
   }
   const bool upper = y < kLowerRowTop;
-  const int top = upper ? kPromptRowBottom : kLowerRowTop;
-  const int bottom = upper ? kLowerRowTop : Screen::kHeight;
-  for (int row = top; row < bottom; ++row) {
-    for (int across = column->left; across < column->right; ++across) {
-      if (screen.Pixel(across, row)) {
-        return column->index + 1 + (upper ? 0 : kPlacesInARow);
-      }
-    }
+  const int individual = *column + 1 + (upper ? 0 : kPlacesInARow);
+  // Every individual drawn lights the foot of its stem; a place whose foot is dark holds none,
+  // whatever a wide neighbour's branches reach into it.
+  const Point foot = GridPlace(individual);
+  if (!screen.Pixel(foot.x.Value(), foot.y.Value())) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  return individual;
 }
 
 std::vector<Key> KeysOfPick(int individual) {

@@ -17,11 +17,11 @@ PickRule BroodPickRule();
 // one do you want", or the choice of the parent) and nothing is typed on the line yet.
 bool AwaitsIndividual(const Screen& screen);
 
-// The individual whose place in the brood grid holds the screen pixel (x, y), if anything is
-// drawn there. Each place is the column of the grid centred on its individual's stem, since a
-// biomorph is mirrored about its stem, the first reaching the screen's left edge and the last its
-// right edge. The upper grid row has the screen's upper half below the prompt row, the lower its
-// lower half.
+// The individual whose place in the brood grid holds the screen pixel (x, y), if it is drawn: the
+// foot of its stem is lit. Each place is the column of the grid centred on its individual's stem,
+// since a biomorph is mirrored about its stem, the first reaching the screen's left edge and the
+// last its right edge. The upper grid row has the screen's upper half below the prompt row, the
+// lower its lower half.
 std::optional<int> IndividualAt(const Screen& screen, int x, int y);
 
 // A pick is typed as the individual's number and RETURN, so that recording and replaying see

@@ -45,9 +45,12 @@ function quoted(text) {
     : text;
 }
 
+// A message stands where it is seen, however far down the page it is.
 function reportProblem(text) {
   status.textContent = text;
+  status.classList.remove('late');
   status.classList.add('problem');
+  status.scrollIntoView({ block: 'nearest' });
   console.error(text);
 }
 
@@ -123,8 +126,10 @@ const handlers = {
     if (screen.kept) {
       hooks.snapshots.push(greyOf(screen));
     }
-    if (hooks.screens === 1 && !status.classList.contains('problem')) {
+    if (hooks.screens === 1 &&
+        (!status.classList.contains('problem') || status.classList.contains('late'))) {
       status.textContent = '';
+      status.classList.remove('problem', 'late');
     }
   },
   waiting({ busyMs }) {

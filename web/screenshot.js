@@ -33,7 +33,9 @@ function crc32(bytes) {
   return (crc ^ 0xffffffff) >>> 0;
 }
 
-function chunk(type, data) {
+// One chunk of a PNG file: its length, type, data and check sum. The page's icons are written with
+// it too (icon_png.mjs).
+export function pngChunk(type, data) {
   const bytes = new Uint8Array(12 + data.length);
   const view = new DataView(bytes.buffer);
   view.setUint32(0, data.length);
@@ -80,10 +82,10 @@ export async function pngOfScreen(grey, width, height) {
   const kGrey = 0;
   return new Blob([
     new Uint8Array(kSignature),
-    chunk('IHDR', fields([wide, 4], [height * kDown, 4], [8, 1], [kGrey, 1], [0, 1], [0, 1],
+    pngChunk('IHDR', fields([wide, 4], [height * kDown, 4], [8, 1], [kGrey, 1], [0, 1], [0, 1],
       [0, 1])),
-    chunk('IDAT', await zlibOf(rows)),
-    chunk('IEND', new Uint8Array(0)),
+    pngChunk('IDAT', await zlibOf(rows)),
+    pngChunk('IEND', new Uint8Array(0)),
   ], { type: 'image/png' });
 }
 

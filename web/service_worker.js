@@ -9,6 +9,7 @@ const kCopy = 'twiglings-page';
 const kFiles = [
   './',
   'index.html',
+  'loading_watch.js',
   'page.css',
   'page.js',
   'key_notation.js',
@@ -21,6 +22,9 @@ const kFiles = [
   'twiglings.wasm',
   'manifest.webmanifest',
   'icon.svg',
+  'icon-192.png',
+  'icon-512.png',
+  'icon-maskable-512.png',
 ];
 
 self.addEventListener('install', (event) => {

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "console/key_input.hpp"
 #include "formats/cursor_look.hpp"
 #include "platform/local_clock.hpp"
 #include "platform/printer.hpp"
@@ -92,10 +93,21 @@ std::optional<Key> SdlPlatform::Attend(const Screen& screen) {
   if (redraw_ || frame_due_.exchange(false)) {
     Present();
   }
-  const std::optional<Key> key = typed_.TakeActing();
+  const std::optional<Key> acting = typed_.TakeActing();
   RequestAttention(typed_.HoldsActing());
+  if (!acting) {
+    return std::nullopt;
+  }
+  return Taken(*acting);
+}
+
+Key SdlPlatform::Taken(Key key) {
+  paused_ = key.code == KeyCode::CtrlNumLock || (paused_ && KeepsPaused(key));
   return key;
 }
+
+// Paused, or about to be: a pause key pressed and not yet taken comes before any click.
+bool SdlPlatform::Paused() const { return paused_ || typed_.HoldsActing(KeyCode::CtrlNumLock); }
 
 Uint32 SdlPlatform::OnFrameTimer(Uint32 interval, void* platform) {
   auto* self = static_cast<SdlPlatform*>(platform);
@@ -183,6 +195,13 @@ void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
   if (CloseKeysList() || click.button != SDL_BUTTON_LEFT) {
     return;
   }
+  // While paused a click is a key, as any key ends a pause; one that nothing else uses.
+  if (Paused()) {
+    if (!typed_.HoldsWaiting()) {
+      typed_.Push({KeyCode::Escape});
+    }
+    return;
+  }
   const std::vector<Key> keys = PickAt({click.x, click.y});
   if (keys.empty()) {
     return;
@@ -192,7 +211,8 @@ void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
 }
 
 std::vector<Key> SdlPlatform::PickAt(PixelPoint window_point) const {
-  if (shown_ == nullptr || keys_listed_ || typed_.HoldsWaiting() || !settings_.pick.keys_at) {
+  if (shown_ == nullptr || keys_listed_ || Paused() || typed_.HoldsWaiting() ||
+      !settings_.pick.keys_at) {
     return {};
   }
   const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
@@ -279,7 +299,8 @@ std::optional<Key> SdlPlatform::NextKey() {
   if (closed_) {
     throw SessionEnd(SessionEnd::Reason::WindowClosed);
   }
-  return typed_.TakeNext();
+  const std::optional<Key> key = typed_.TakeNext();
+  return key ? std::optional<Key>(Taken(*key)) : std::nullopt;
 }
 
 Key SdlPlatform::SleepUntilKey() {

@@ -54,6 +54,9 @@ class SdlPlatform final : public WindowPlatform {
   void HandleClick(const SDL_MouseButtonEvent& click);
   // The keys a click at this point of the window would type now; none where it picks nothing.
   std::vector<Key> PickAt(PixelPoint window_point) const;
+  // A key taken by the program, as the pause sees it.
+  Key Taken(Key key);
+  bool Paused() const;
   void ShowPointer(PixelPoint window_point);
   void Obey(WindowCommand command);
   // The name of the file saved, or why it was not.
@@ -74,6 +77,9 @@ class SdlPlatform final : public WindowPlatform {
   SdlWindow window_;
   SdlBeeper beeper_;
   TypedKeys typed_;
+  // The program is paused: the last key it took was Ctrl+Num Lock (or the Pause key), or one that
+  // keeps a pause.
+  bool paused_ = false;
   bool closed_ = false;
   bool swallow_text_ = false;  // the key just pressed types no character
   bool redraw_ = false;        // the window lost its picture

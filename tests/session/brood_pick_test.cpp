@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "drawing/draw_brood.hpp"
 #include "formats/key_script.hpp"
 #include "session/run_session.hpp"
 #include "support/scripted_headless.hpp"
@@ -42,15 +43,27 @@ TEST(BroodPickTest, OnlyTheTwoNumberPromptsWithNothingTypedAwaitAnIndividual) {
   Screen moved = WithRowOne("Which one do you want ? ");
   moved.SetCursor({1, 10});  // the cursor was moved back into the prompt
   EXPECT_FALSE(AwaitsIndividual(moved));
+  // Asked again after "Redo from start", on a later row.
+  Screen again = WithRowOne("?Redo from start");
+  const std::string_view prompt = "Which one do you want ? ";
+  for (std::size_t i = 0; i < prompt.size(); ++i) {
+    again.WriteCell(2, static_cast<int>(i) + 1, static_cast<std::uint8_t>(prompt[i]));
+  }
+  again.SetCursor({2, static_cast<int>(prompt.size()) + 1});
+  EXPECT_TRUE(AwaitsIndividual(again));
 }
 
 // Each place is the 80-pixel column centred on its individual's stem, the first and last reaching
-// the screen's edges, so a click on a biomorph's right-hand branches still picks that biomorph.
-TEST(BroodPickTest, AClickPicksTheGridPlaceItFallsInWhereSomethingIsDrawn) {
+// the screen's edges, so a click on a biomorph's right-hand branches still picks that biomorph. A
+// place holds an individual only where the foot of its stem is lit: an empty place that a wide
+// neighbour's branch reaches into picks nothing.
+TEST(BroodPickTest, AClickPicksTheGridPlaceItFallsInWhereItsIndividualIsDrawn) {
   Screen screen = WithRowOne("Which one do you want ? ");
-  screen.SetPixel(5, 40, true);     // individual 1's place, by the screen's left edge
-  screen.SetPixel(165, 60, true);   // right of individual 2's stem at x = 130
-  screen.SetPixel(575, 150, true);  // left of individual 16's stem at x = 610
+  for (const int individual : {1, 2, 16}) {
+    const Point foot = GridPlace(individual);
+    screen.SetPixel(foot.x.Value(), foot.y.Value(), true);
+  }
+  screen.SetPixel(175, 60, true);  // individual 2's branch, far into 3's empty place
   struct Case {
     struct {
       int x;
@@ -61,7 +74,7 @@ TEST(BroodPickTest, AClickPicksTheGridPlaceItFallsInWhereSomethingIsDrawn) {
   const Case cases[] = {
       {{0, 60}, 1},     {{89, 60}, 1},     // individual 1's place reaches x = 0
       {{90, 8}, 2},     {{169, 99}, 2},    // individual 2's place, corner to corner
-      {{170, 60}, {}},                     // individual 3's place: nothing drawn
+      {{170, 60}, {}},  {{175, 60}, {}},   // individual 3's place: no stem, only a branch
       {{570, 150}, 16}, {{639, 199}, 16},  // the last place reaches x = 639
       {{569, 150}, {}},                    // individual 15's place: nothing drawn
       {{165, 7}, {}},                      // the prompt row
@@ -112,7 +125,7 @@ TEST(BroodPickTest, APickTypesTheNumberAndReturn) {
 TEST(BroodPickTest, TheRuleTypesAPickOnlyWhereTheProgramAwaitsOne) {
   const PickRule rule = BroodPickRule();
   Screen asking = WithRowOne("Which one do you want ? ");
-  asking.SetPixel(165, 60, true);
+  asking.SetPixel(130, 70, true);  // the foot of individual 2's stem
   Screen typed = asking;
   typed.SetCursor({1, 30});
   EXPECT_TRUE(rule.awaits(asking));

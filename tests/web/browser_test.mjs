@@ -408,6 +408,60 @@ async function checkFocus(browser, base) {
   return [...problems, ...errors];
 }
 
+// The manifest's icons: the SVG, and PNGs of 192 and 512 pixels, one of them maskable, each the
+// size it says.
+async function checkManifestIcons(browser, base) {
+  const { context, page, errors } = await openPage(browser, `${base}/index.html`);
+  const icons = await page.evaluate(async () => {
+    const manifest = await (await fetch('manifest.webmanifest')).json();
+    return Promise.all(manifest.icons.map(async (icon) => {
+      const bytes = new Uint8Array(await (await fetch(icon.src)).arrayBuffer());
+      const view = new DataView(bytes.buffer);
+      const png = icon.type === 'image/png' && view.getUint32(12) === 0x49484452;
+      return { ...icon, found: png ? `${view.getUint32(16)}x${view.getUint32(20)}` : null };
+    }));
+  });
+  await context.close();
+  const problems = [...errors];
+  const pngs = icons.filter((icon) => icon.type === 'image/png');
+  for (const icon of pngs) {
+    if (icon.found !== icon.sizes) {
+      problems.push(`the icon ${icon.src} is ${icon.found}, not ${icon.sizes}`);
+    }
+  }
+  const sizes = pngs.map((icon) => `${icon.sizes} ${icon.purpose}`).sort().join(', ');
+  if (sizes !== '192x192 any, 512x512 any, 512x512 maskable' ||
+      !icons.some((icon) => icon.type === 'image/svg+xml')) {
+    problems.push(`the manifest's icons are ${JSON.stringify(icons)}`);
+  }
+  return problems;
+}
+
+// Opened from a file the page cannot start its program; within 10 s it says so, where it is seen
+// on a phone without scrolling.
+async function checkOpenedFromAFile(browser) {
+  const context = await browser.newContext(kPhone);
+  const page = await context.newPage();
+  await page.goto(`file://${path.resolve(siteDir, 'index.html')}`);
+  const problems = [];
+  try {
+    await page.waitForFunction(() => document.getElementById('status').textContent
+      .includes('cannot start from a file'), null, { timeout: 12000 });
+    const seen = await page.evaluate(() => {
+      const box = document.getElementById('status').getBoundingClientRect();
+      return box.top >= 0 && box.bottom <= window.innerHeight;
+    });
+    if (!seen) {
+      problems.push('the message of a page opened from a file is out of sight');
+    }
+  } catch {
+    const status = await page.evaluate(() => document.getElementById('status').textContent);
+    problems.push(`opened from a file, the page still says "${status}" after 12 s`);
+  }
+  await context.close();
+  return problems;
+}
+
 // A malformed link is quoted in its message only as far as a line holds it.
 async function checkMalformedLink(browser, base) {
   const { context, page, errors } = await openPage(browser,
@@ -537,6 +591,8 @@ const checks = [
   { name: 'keys only while the screen has focus', run: () => checkFocus(browser, base) },
   { name: 'Save gives the desktop screenshot', run: () => checkSave(browser, base) },
   { name: "a malformed link's message is cut short", run: () => checkMalformedLink(browser, base) },
+  { name: 'opened from a file the page says why it cannot start', run: () => checkOpenedFromAFile(browser) },
+  { name: 'the manifest has PNG icons and a maskable one', run: () => checkManifestIcons(browser, base) },
   { name: 'offline after one visit', run: () => checkOffline(browser) },
   { name: 'a thousand generations of fossil record, timed', run: () => timeFossilRecord(browser) },
 ];

@@ -45,7 +45,8 @@ SESSION = [
     ("the first question, after a bell and a Ctrl key that types nothing", "xy{Up}{Ctrl+U}n"),
     ("the brood, from the default genes", "\n\n\n\n"),
     ("the question which one, after a click at the wrong prompt", "{Miss=1}y\n"),
-    ("nothing, after a click on an empty place", "{Miss=12}"),
+    ("nothing, after a click on an empty place, and a click that only ends a pause",
+     "{Miss=12}{Ctrl+NumLock}{Wake=3}"),
     ("individual 3, picked by a click, alone at magnification 1", "{Pick=3}1\n"),
     ("the parent prompt", "\nn\n"),
     ("the next brood, from individual 2 picked by a click", "{Pick=2}"),
@@ -66,7 +67,8 @@ WINDOW_SIZE = (SCREEN_WIDTH * SCALE_ACROSS, SCREEN_HEIGHT * SCALE_DOWN)
 LAPTOP_SIZE, LAPTOP_PICTURE = (1366, 768), (171, 0, 1024, 768)
 XVFB_SIZE = (1600, 1200)
 
-XDOTOOL_KEYS = {"\n": "Return", "{Up}": "Up", "{Ctrl+U}": "ctrl+u", "{F12}": "F12"}
+XDOTOOL_KEYS = {"\n": "Return", "{Up}": "Up", "{Ctrl+U}": "ctrl+u", "{F12}": "F12",
+                "{Ctrl+NumLock}": "Pause"}
 
 
 class Failure(Exception):
@@ -86,7 +88,7 @@ def xdotool_commands(keys, window_id):
     """The xdotool commands that press the keys and make the clicks of a key script."""
     commands = []
     for token in re.findall(r"\{[^}]*\}|\n|[^{\n]+", keys):
-        click = re.fullmatch(r"\{(Pick|Miss)=(\d+)\}", token)
+        click = re.fullmatch(r"\{(Pick|Miss|Wake)=(\d+)\}", token)
         if click:
             x, y = grid_place(int(click.group(2)))
             commands.append(["mousemove", "--sync", "--window", window_id, str(x), str(y)])
@@ -99,8 +101,10 @@ def xdotool_commands(keys, window_id):
 
 
 def typed_keys(keys):
-    """The key script that types what the clicks of a session's keys must type."""
+    """The key script that types what the clicks of a session's keys must type: a click while
+    paused ({Wake=N}) is a key that only ends the pause."""
     keys = re.sub(r"\{Pick=(\d+)\}", lambda pick: pick.group(1) + "\n", keys)
+    keys = re.sub(r"\{Wake=\d+\}", "{Esc}", keys)
     return re.sub(r"\{Miss=\d+\}", "", keys)
 
 
