@@ -15,8 +15,8 @@
 #include "app/files/output_ending.hpp"
 #include "app/files/output_file.hpp"
 #include "app/files/output_is_input.hpp"
+#include "app/run/brood_on_screen.hpp"
 #include "app/run/broods_file.hpp"
-#include "app/run/generation_title.hpp"
 #include "app/run/lineage_file.hpp"
 #include "app/run/listener_pair.hpp"
 #include "app/run/load_script.hpp"
@@ -124,11 +124,11 @@ int Run(const twig::CommandLine& line) {
       twig::WritePng(path, twig::RenderScreen(screen), png);
     };
   }
-  std::optional<twig::GenerationTitle> title;
+  std::optional<twig::BroodOnScreen> brood;
   if (twig::WindowPlatform* window = platform.Window()) {
-    title.emplace([window](int generation) { window->ShowGeneration(generation); },
+    brood.emplace([window](const twig::BroodGenes& genes) { window->ShowBrood(genes); },
                   outputs.lineage);
-    outputs.lineage = &*title;
+    outputs.lineage = &*brood;
   }
   const int status = twig::RunSession(platform.Get(), outputs);
   if (broods) {

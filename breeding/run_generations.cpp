@@ -28,7 +28,7 @@ void RunGenerations(Console& console, GeneTable& genes, BranchTable& table, std:
     if (listener != nullptr) {
       listener->BroodDrawn(genes, n);
     }
-    RunViewingLoop(console, table, genes, n, answer);
+    RunViewingLoop(console, table, genes, n, answer, listener);
     ChooseParent(console, genes, n, listener);
     n = genes.Get(1, Gene::OffspringCount);
     console.ClearScreen();

@@ -1,10 +1,10 @@
 #include "breeding/set_up_genes.hpp"
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 #include "breeding/gene_legend.hpp"
+#include "breeding/typed_gene_refusal.hpp"
 #include "console/answer_is.hpp"
 
 namespace twig {
@@ -18,17 +18,6 @@ struct RandomRange {
 };
 constexpr std::array<RandomRange, 8> kRandomRanges = {
     {{16, 1}, {8, 0}, {8, 1}, {8, 1}, {2, 1}, {360, 1}, {360, 1}, {50, 1}}};
-
-// Why a typed value cannot be used, if it cannot.
-std::optional<std::string_view> TypedGeneRefusal(Integer gene, Integer value) {
-  if (gene == Gene::OffspringCount && (value < 1 || value > GeneTable::kRows)) {
-    return "The number of offspring must be from 1 to 16";
-  }
-  if (gene == Gene::Iterations && value > 10) {
-    return "The number of iterations can be at most 10";
-  }
-  return std::nullopt;
-}
 
 void PrintNotice(Console& console) {
   console.PrintText("", true);

@@ -24,6 +24,9 @@ if(TARGET twiglings_manual_page)
   install(FILES "${CMAKE_BINARY_DIR}/twiglings.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endif()
 
+# The guide the title screen names, read beside the program in the build folder as in the package.
+configure_file(docs/TWG.DOC "${CMAKE_BINARY_DIR}/TWG.DOC" COPYONLY)
+
 install(FILES "packaging/${twiglings_app_id}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 configure_file("packaging/${twiglings_app_id}.metainfo.xml"

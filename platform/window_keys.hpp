@@ -8,7 +8,14 @@
 namespace twig {
 
 // What the window itself does with a key, without the program seeing it.
-enum class WindowCommand : std::uint8_t { ShowKeys, ToggleFullScreen, SaveScreenshot };
+enum class WindowCommand : std::uint8_t {
+  ShowKeys,
+  ToggleFullScreen,
+  SaveScreenshot,
+  ShowGenes,
+  KeepInAlbum,
+  ShowAlbum,
+};
 
 // One press of a key by its place on the keyboard, the key named as the key notation names it
 // ("F1" to "F12", "Enter"). Other modifiers held with it do not matter.
@@ -45,6 +52,30 @@ inline constexpr std::array kWindowKeys = {
               "",
               WindowCommand::ToggleFullScreen,
               {{{true, "Enter"}, {false, "F11"}}}},
+    WindowKey{"F5",
+              "numbers and genes",
+              "shows each individual's number at its place and, for the one under the pointer "
+              "(or the one seen alone), its nine genes, each that its mutation changed marked "
+              "<; drawn over the picture only, and the next key or click takes it away",
+              "",
+              WindowCommand::ShowGenes,
+              {{{false, "F5"}}}},
+    WindowKey{"F6",
+              "keep in the album",
+              "adds the individual under the pointer, or the one seen alone, or else the last "
+              "parent chosen to the album, `$XDG_DATA_HOME/twiglings/album.genes` (default "
+              "`~/.local/share/twiglings/`): a `#` line with the date, the session file and the "
+              "generation, then its genes, so `render --genes-file` draws it",
+              "",
+              WindowCommand::KeepInAlbum,
+              {{{false, "F6"}}}},
+    WindowKey{"F7",
+              "the album",
+              "shows the album's latest 16 entries at the places of the brood grid, in place of "
+              "the picture, until the next key or click",
+              "",
+              WindowCommand::ShowAlbum,
+              {{{false, "F7"}}}},
     WindowKey{"F12",
               "save the screen as a PNG file",
               "saves the screen as it stands, 1280 x 1000 with square pixels (640 x 200 with "
@@ -62,8 +93,14 @@ inline constexpr std::array kWindowKeys = {
     WindowKey{"Click", "pick an individual of the brood",
               "while the program asks \"Which one do you want\" or for the number of the next "
               "parent, and nothing is typed yet, a click on an individual's place in the brood "
-              "grid types its number and Enter",
+              "grid types its number and Enter; at \"Do you want to see any of these alone\" it "
+              "types N, Enter, the number and Enter, so the individual becomes the next parent",
               "Click or tap", std::nullopt},
+    WindowKey{"Right click", "see an individual alone",
+              "at \"Do you want to see any of these alone\", with nothing typed, a right click on "
+              "an individual's place types Y, Enter, its number and Enter, so it is shown alone "
+              "and the magnification is asked",
+              "Right click or long press", std::nullopt},
 };
 
 // The window's command for a press of `key` ("F1", "Enter"…), with Alt held or not, if any.

@@ -37,31 +37,54 @@ std::optional<int> GridColumnAt(int x) {
   return std::clamp((x - stems_left) / kGridPitch, 0, kLastColumn);
 }
 
+// Whether the cursor's row holds one of the prompts, with the cursor just after it: nothing typed
+// yet. Asked again after "Redo from start", a prompt stands on a later row.
+bool AsksOneOf(const Screen& screen, std::initializer_list<std::string_view> prompts) {
+  if (screen.Mode() != ScreenMode::Graphics) {
+    return false;
+  }
+  return std::any_of(prompts.begin(), prompts.end(), [&screen](std::string_view prompt) {
+    const int after = static_cast<int>(prompt.size() + kPromptEnd.size()) + 1;
+    const CursorPlace cursor = screen.Cursor();
+    return cursor.column == after && RowReads(screen, cursor.row, prompt);
+  });
+}
+
+bool AwaitsPick(const Screen& screen) {
+  return AwaitsIndividual(screen) || AwaitsAloneAnswer(screen);
+}
+
+std::optional<int> PickableAt(const Screen& screen, int x, int y) {
+  return AwaitsPick(screen) ? IndividualAt(screen, x, y) : std::nullopt;
+}
+
 }  // namespace
 
 PickRule BroodPickRule() {
-  return {AwaitsIndividual, [](const Screen& screen, int x, int y) -> std::vector<Key> {
-            const std::optional<int> individual = IndividualAt(screen, x, y);
-            if (!individual || !AwaitsIndividual(screen)) {
+  return {AwaitsPick, PickableAt, IndividualAt,
+          [](const Screen& screen, int x, int y, PickWay way) -> std::vector<Key> {
+            const std::optional<int> individual = PickableAt(screen, x, y);
+            if (!individual) {
               return {};
             }
-            return KeysOfPick(*individual);
+            return AwaitsIndividual(screen) ? KeysOfPick(*individual)
+                                            : KeysOfPickAtAloneQuestion(*individual, way);
           }};
 }
 
 bool AwaitsIndividual(const Screen& screen) {
-  constexpr std::array<std::string_view, 2> kIndividualPrompts = {kWhichOnePrompt,
-                                                                  kChooseParentPrompt};
-  if (screen.Mode() != ScreenMode::Graphics) {
-    return false;
-  }
-  return std::any_of(kIndividualPrompts.begin(), kIndividualPrompts.end(),
-                     [&screen](std::string_view prompt) {
-                       // Asked again after "Redo from start", the prompt stands on a later row.
-                       const int after = static_cast<int>(prompt.size() + kPromptEnd.size()) + 1;
-                       const CursorPlace cursor = screen.Cursor();
-                       return cursor.column == after && RowReads(screen, cursor.row, prompt);
-                     });
+  return AsksOneOf(screen, {kWhichOnePrompt, kChooseParentPrompt});
+}
+
+bool AwaitsAloneAnswer(const Screen& screen) { return AsksOneOf(screen, {kAloneQuestion}); }
+
+std::vector<Key> KeysOfPickAtAloneQuestion(int individual, PickWay way) {
+  std::vector<Key> keys = {
+      {KeyCode::Character, static_cast<std::uint8_t>(way == PickWay::ViewAlone ? 'Y' : 'N')},
+      {KeyCode::Enter}};
+  const std::vector<Key> number = KeysOfPick(individual);
+  keys.insert(keys.end(), number.begin(), number.end());
+  return keys;
 }
 
 std::optional<int> IndividualAt(const Screen& screen, int x, int y) {

@@ -9,9 +9,18 @@
 
 namespace twig {
 
-// The rule by which a click in the window or a tap on the page picks an individual: it types the
-// individual's number and RETURN only while the program reads that number and nothing is typed.
+// The rule by which a click in the window or a tap on the page picks an individual, only while
+// nothing is typed: at "Which one do you want" and at the choice of the parent it types the
+// individual's number and RETURN; at "Do you want to see any of these alone" it answers N (a
+// click, so that the individual becomes the next parent) or Y (a right click or long press, so
+// that it is shown alone), then its number.
 PickRule BroodPickRule();
+
+// Whether the program asks "Do you want to see any of these alone" and nothing is typed yet.
+bool AwaitsAloneAnswer(const Screen& screen);
+
+// The keys of a pick at that question: N or Y and RETURN, then the number and RETURN.
+std::vector<Key> KeysOfPickAtAloneQuestion(int individual, PickWay way);
 
 // Whether the program is reading the number of an individual of the brood on the screen ("Which
 // one do you want", or the choice of the parent) and nothing is typed on the line yet.

@@ -67,19 +67,6 @@ function parseClock(text) {
   return ((hours * 60 + minutes) * 60 + seconds) * 100 + hundredths;
 }
 
-// ?genes=G1,...,G8 answers the starting-gene questions with those genes, typed as a user would.
-function genesKeys(text) {
-  if (text === null) {
-    return '';
-  }
-  if (!/^-?\d{1,5}(,-?\d{1,5}){7}$/.test(text)) {
-    reportProblem(`The genes "${quoted(text)}" are not eight whole numbers; the session starts ` +
-      'as usual.');
-    return '';
-  }
-  return `y\n${text.split(',').map((gene) => `${gene}\n`).join('')}`;
-}
-
 function bell() {
   audio ??= new AudioContext();
   const tone = audio.createOscillator();
@@ -197,12 +184,47 @@ function onScreenKey(event) {
   }
 }
 
-function onScreenClick(event) {
+// A tap (a left click) picks an individual as the next parent; a long press of half a second (a
+// right click) shows it alone first.
+const kLongPressMs = 500;
+let pressTimer = null;
+
+function pick(event, long) {
   canvas.focus({ preventScroll: true });
   const { x, y } = view.pixelAt(event.offsetX, event.offsetY);
-  if (program?.tap(x, y)) {
+  if (program?.tap(x, y, long)) {
     sessionStarted = true;
   }
+}
+
+function onScreenPointerDown(event) {
+  if (event.button !== 0) {
+    return;
+  }
+  clearTimeout(pressTimer);
+  pressTimer = setTimeout(() => {
+    pressTimer = null;
+    pick(event, true);
+  }, kLongPressMs);
+}
+
+function onScreenPointerUp(event) {
+  if (event.button !== 0 || pressTimer === null) {
+    return;
+  }
+  clearTimeout(pressTimer);
+  pressTimer = null;
+  pick(event, false);
+}
+
+function onScreenPointerLeave() {
+  clearTimeout(pressTimer);
+  pressTimer = null;
+}
+
+function onScreenContextMenu(event) {
+  event.preventDefault();
+  pick(event, true);
 }
 
 // The link is shown either way; "Copied" only when the clipboard took it.
@@ -269,21 +291,24 @@ async function start() {
   const address = new URLSearchParams(window.location.search);
   // For tests only: ?clock=HH:MM:SS.CC fixes the clock, ?keys=... presses these keys first (the
   // key notation), ?trace keeps every snapshot.
+  // ?genes=G1,...,G8 answers the starting-gene questions with those genes, typed as a user would;
+  // the program refuses what its dialogue would refuse.
   const settings = {
     clock: parseClock(address.get('clock')),
     keys: address.get('keys') ?? '',
     trace: address.has('trace'),
+    genes: address.get('genes'),
   };
   program = new Program(settings, handlers);
-  const genes = genesKeys(address.get('genes'));
-  if (genes !== '') {
-    program.type(genes);
-  }
   keysBeforeStart.splice(0).forEach((notation) => program.type(notation));
 }
 
 canvas.addEventListener('keydown', onScreenKey);
-canvas.addEventListener('click', onScreenClick);
+canvas.addEventListener('pointerdown', onScreenPointerDown);
+canvas.addEventListener('pointerup', onScreenPointerUp);
+canvas.addEventListener('pointerleave', onScreenPointerLeave);
+canvas.addEventListener('pointercancel', onScreenPointerLeave);
+canvas.addEventListener('contextmenu', onScreenContextMenu);
 attachKeypad(keypad, document.getElementById('typing'), type);
 // After a button has done its work the screen takes the keyboard again.
 saveButton.addEventListener('click', () => {

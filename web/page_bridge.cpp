@@ -26,7 +26,8 @@ EM_JS(void, JsShowScreen, (const std::uint8_t* bits, int size, int ink, int grap
   });
 });
 EM_JS(void, JsTellWaiting, (), { Module.page.tellWaiting(); });
-// Returns 0 when nothing is there, 1 for keys (in *keys, to be freed), 2 for a tap at (*x, *y).
+// Returns 0 when nothing is there, 1 for keys (in *keys, to be freed), 2 for a tap at (*x, *y), 3
+// for a long press there.
 EM_JS(int, JsTakeInput, (char** keys, int* x, int* y), {
   const input = Module.page.takeInput();
   if (input === null) {
@@ -38,7 +39,7 @@ EM_JS(int, JsTakeInput, (char** keys, int* x, int* y), {
   }
   HEAP32[x >> 2] = input.x;
   HEAP32[y >> 2] = input.y;
-  return 2;
+  return input.long ? 3 : 2;
 });
 EM_JS(void, JsWaitForInput, (), { Module.page.waitForInput(); });
 EM_JS(void, JsSleep, (int milliseconds), { Module.page.sleep(milliseconds); });
@@ -56,6 +57,10 @@ EM_JS(void, JsParentChosen, (const int* genes, int count), {
 });
 EM_JS(int, JsFixedClock, (), { return Module.page.settings.clock; });
 EM_JS(char*, JsScriptedKeys, (), { return allocateUTF8(Module.page.settings.keys); });
+EM_JS(char*, JsStartingGenes, (), {
+  const genes = Module.page.settings.genes;
+  return genes === null ? 0 : allocateUTF8(genes);
+});
 EM_JS(int, JsWantsTrace, (), { return Module.page.settings.trace ? 1 : 0; });
 EM_JS(void, JsReportProblem, (const char* text, int length), {
   Module.page.post({ type: 'problem', text: UTF8ToString(text, length) });
@@ -111,6 +116,9 @@ std::optional<PageInput> TakePageInput() {
     case 1:
       input.keys = TakeString(keys);
       return input;
+    case 3:
+      input.way = PickWay::ViewAlone;
+      return input;
     default:
       return input;
   }
@@ -151,6 +159,14 @@ std::optional<TimeOfDay> PageFixedClock() {
 }
 
 std::string PageScriptedKeys() { return TakeString(JsScriptedKeys()); }
+
+std::optional<std::string> PageStartingGenes() {
+  char* genes = JsStartingGenes();
+  if (genes == nullptr) {
+    return std::nullopt;
+  }
+  return TakeString(genes);
+}
 
 bool PageWantsTrace() { return JsWantsTrace() != 0; }
 

@@ -8,6 +8,7 @@
 #include "console/screen.hpp"
 #include "console/time_of_day.hpp"
 #include "drawing/gene_table.hpp"
+#include "platform/pick_rule.hpp"
 
 namespace twig {
 
@@ -20,6 +21,7 @@ struct PageInput {
   std::string keys;  // empty for a tap
   int x = 0;
   int y = 0;
+  PickWay way = PickWay::Choose;  // a long press is a tap that shows the individual alone
 };
 
 // How a screen is shown: a picking screen lets a tap choose an individual; a kept one is kept by
@@ -52,6 +54,8 @@ void TellPageParentChosen(const GeneTable& genes);
 // Settings from the page's address, for tests only: a fixed clock, scripted keys, a trace.
 std::optional<TimeOfDay> PageFixedClock();
 std::string PageScriptedKeys();
+// ?genes=G1,...,G8, the starting genes a link carries (not for tests only).
+std::optional<std::string> PageStartingGenes();
 bool PageWantsTrace();
 
 void ReportProblemOnPage(std::string_view problem);

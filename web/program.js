@@ -43,9 +43,9 @@ export class Program {
     return true;
   }
 
-  // A tap on the screen pixel (x, y); the program decides what it means.
-  tap(x, y) {
-    return this.early === null && this.send([-1, x, y]);
+  // A tap (or, long, a long press) on the screen pixel (x, y); the program decides what it means.
+  tap(x, y, long = false) {
+    return this.early === null && this.send([long ? -2 : -1, x, y]);
   }
 
   send(units) {

@@ -25,6 +25,7 @@ const kFiles = [
   'icon-192.png',
   'icon-512.png',
   'icon-maskable-512.png',
+  'TWG.DOC',
 ];
 
 self.addEventListener('install', (event) => {

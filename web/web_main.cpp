@@ -7,9 +7,11 @@
 #include "breeding/parent_choice_listener.hpp"
 #include "console/console.hpp"
 #include "formats/key_script.hpp"
+#include "formats/usage_error.hpp"
 #include "session/brood_pick.hpp"
 #include "session/decorator_stack.hpp"
 #include "session/run_session.hpp"
+#include "session/starting_genes.hpp"
 #include "web/page_bridge.hpp"
 #include "web/web_platform.hpp"
 
@@ -35,17 +37,34 @@ void OfferToStartAgain(twig::Platform& platform) {
   platform.WaitForKey(console.GetScreen());
 }
 
-std::vector<twig::Key> ScriptedKeys() {
+// A link's genes, typed through the dialogue; genes the dialogue would refuse are not typed at all.
+std::vector<twig::Key> StartingGeneKeys() {
+  const std::optional<std::string> genes = twig::PageStartingGenes();
+  if (!genes) {
+    return {};
+  }
   try {
-    return twig::ParseKeyScript(twig::PageScriptedKeys());
-  } catch (const twig::KeyScriptError& error) {
-    twig::ReportProblemOnPage(std::string("The scripted keys cannot be read: ") + error.what());
+    return twig::KeysOfStartingGenes(twig::ParseStartingGenes(*genes));
+  } catch (const twig::UsageError& error) {
+    twig::ReportProblemOnPage(std::string(error.what()) + "; the session starts as usual.");
     return {};
   }
 }
 
-// The page's settings for tests: the scripted keys, the fixed clock, the trace. Only the first
-// session gets them.
+// The link's genes first, as the command line's --genes comes before its keys.
+std::vector<twig::Key> ScriptedKeys() {
+  std::vector<twig::Key> keys = StartingGeneKeys();
+  try {
+    const std::vector<twig::Key> scripted = twig::ParseKeyScript(twig::PageScriptedKeys());
+    keys.insert(keys.end(), scripted.begin(), scripted.end());
+  } catch (const twig::KeyScriptError& error) {
+    twig::ReportProblemOnPage(std::string("The scripted keys cannot be read: ") + error.what());
+  }
+  return keys;
+}
+
+// The page's settings (for tests, but for a link's genes): the scripted keys, the fixed clock,
+// the trace. Only the first session gets them.
 void RunFirstSession(twig::WebPlatform& page, twig::ParentChoiceListener& parents) {
   twig::StackSettings settings{.keys = ScriptedKeys(), .clock = twig::PageFixedClock()};
   if (twig::PageWantsTrace()) {

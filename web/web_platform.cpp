@@ -74,8 +74,9 @@ void WebPlatform::Show(const Screen& screen, bool waiting, bool kept) {
 void WebPlatform::TakePageInputs(const Screen& screen) {
   for (std::optional<PageInput> input = TakePageInput(); input; input = TakePageInput()) {
     try {
-      const std::vector<Key> keys = input->keys.empty() ? pick_.keys_at(screen, input->x, input->y)
-                                                        : ParseKeyScript(input->keys);
+      const std::vector<Key> keys = input->keys.empty()
+                                        ? pick_.keys_at(screen, input->x, input->y, input->way)
+                                        : ParseKeyScript(input->keys);
       typed_.PushAll(keys);
     } catch (const KeyScriptError&) {
       // A character that code page 437 cannot show: a key the keyboard has no byte for.

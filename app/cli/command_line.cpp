@@ -8,6 +8,7 @@
 #include "app/cli/parse_arguments.hpp"
 #include "formats/quoted_input.hpp"
 #include "formats/time_of_day_text.hpp"
+#include "session/starting_genes.hpp"
 
 namespace twig {
 
@@ -49,6 +50,11 @@ void DeclareInput(CLI::App& app, CommandLine& line) {
            "replays its session exactly",
            [&line](const std::string& value) { line.keys_file = value; })
       ->excludes(keys);
+  AddValue(app, "--genes", "G1,...,G8[,G9]",
+           "start from these genes, typed first through the dialogue as a user would (y, then "
+           "genes 1 to 8, each with RETURN; the dialogue asks for no gene 9); genes that "
+           "\"Gene  n  Value ?\" would refuse are refused here",
+           [&line](const std::string& value) { line.genes = ParseStartingGenes(value); });
 }
 
 void DeclareOutput(CLI::App& app, CommandLine& line) {
@@ -141,6 +147,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   ParseArguments(*DeclareProgram(line), arguments, "");
   if (line.resume.has_value() != (line.at_generation != 0)) {
     throw UsageError("--resume and --at-generation go together");
+  }
+  if (line.resume && line.genes) {
+    throw UsageError("--genes cannot go with --resume: the resumed record has its own genes");
   }
   return line;
 }

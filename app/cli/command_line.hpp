@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/time_of_day.hpp"
+#include "formats/gene_set_file.hpp"
 #include "formats/usage_error.hpp"
 
 namespace CLI {
@@ -24,6 +25,7 @@ struct CommandLine {
   std::optional<TimeOfDay> clock;
   std::optional<std::string> keys;                 // --keys TEXT
   std::optional<std::filesystem::path> keys_file;  // --keys-file FILE ("-" is standard input)
+  std::optional<GeneSet> genes;  // --genes G1,...,G8[,G9]: typed first, through the dialogue
   std::optional<std::filesystem::path> trace_dir;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> screenshot_dir;

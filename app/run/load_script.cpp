@@ -4,6 +4,7 @@
 
 #include "formats/key_script.hpp"
 #include "formats/key_stream.hpp"
+#include "session/starting_genes.hpp"
 
 namespace twig {
 
@@ -25,9 +26,21 @@ RecordedSession ParsedUpToTheCut(const InputFile& file, std::string_view text) {
   return Parsed(text.substr(0, whole));
 }
 
-}  // namespace
+// The starting genes are typed before every other key, so a clock directive stands as many keys
+// later.
+Script WithStartingGenes(Script script, const std::optional<GeneSet>& genes) {
+  if (!genes) {
+    return script;
+  }
+  const std::vector<Key> typed = KeysOfStartingGenes(*genes);
+  script.session.keys.insert(script.session.keys.begin(), typed.begin(), typed.end());
+  for (ClockSetting& setting : script.session.clock_settings) {
+    setting.keys_before += typed.size();
+  }
+  return script;
+}
 
-Script LoadScript(const CommandLine& line) {
+Script ScriptOfLine(const CommandLine& line) {
   if (line.keys) {
     return {Parsed(*line.keys), std::nullopt};
   }
@@ -39,6 +52,12 @@ Script LoadScript(const CommandLine& line) {
     return {{}, std::move(file)};
   }
   return {ParsedUpToTheCut(file, file.ReadWhole(kMostKeysFileBytes)), std::nullopt};
+}
+
+}  // namespace
+
+Script LoadScript(const CommandLine& line) {
+  return WithStartingGenes(ScriptOfLine(line), line.genes);
 }
 
 RecordedSession LoadRecording(const std::filesystem::path& path) {

@@ -9,9 +9,9 @@
 namespace twig {
 
 // The keys typed before the keyboard takes over, with the clock readings a recording gives back:
-// --keys, --keys-file, or, headless with neither, standard input. A file is read and parsed whole
-// before the run, so that a bad one is a usage error; a stream (a pipe, a FIFO, a terminal) is
-// only opened, and read as the program waits for keys.
+// the --genes typed first, then --keys, --keys-file, or, headless with neither, standard input. A
+// file is read and parsed whole before the run, so that a bad one is a usage error; a stream (a
+// pipe, a FIFO, a terminal) is only opened, and read as the program waits for keys.
 struct Script {
   RecordedSession session;
   std::optional<InputFile> stream;

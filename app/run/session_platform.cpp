@@ -1,9 +1,17 @@
 #include "app/run/session_platform.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
+#include "app/run/album_picture.hpp"
 #include "app/run/pictures_folder.hpp"
 #include "app/run/window_loader.hpp"
+#include "formats/album.hpp"
+#include "formats/write_error.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "session/brood_pick.hpp"
 #include "session/stop_signals.hpp"
@@ -12,10 +20,36 @@ namespace twig {
 
 namespace {
 
+// F6 appends to the album; one that cannot be written is reported and the session goes on. Its
+// entries name the session's record, wherever the run was started from.
+std::function<std::string(const GeneSet&, int)> KeepInAlbum(const CommandLine& line) {
+  std::error_code unknown;
+  const std::filesystem::path session =
+      line.record ? std::filesystem::absolute(*line.record, unknown) : std::filesystem::path();
+  const std::filesystem::path album = AlbumPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  return [session, album](const GeneSet& genes, int generation) -> std::string {
+    if (album.empty()) {
+      std::fprintf(stderr, "twiglings: no album: neither XDG_DATA_HOME nor HOME is set\n");
+      return "the album could not be written";
+    }
+    const std::time_t now = std::time(nullptr);
+    AlbumEntry entry{genes, {}, session.string(), generation};
+    localtime_r(&now, &entry.kept);
+    try {
+      AppendToAlbum(album, entry);
+    } catch (const WriteError& error) {
+      std::fprintf(stderr, "twiglings: %s\n", error.what());
+      return "the album could not be written";
+    }
+    return "kept in the album";
+  };
+}
+
 std::unique_ptr<WindowPlatform> OpenWindow(const CommandLine& line) {
-  return OpenWindowFromModule(
-      {line.screenshot_dir.value_or(DefaultScreenshotFolder()), PicturePixels(line.display_pixels),
-       line.integer_scaling ? Scaling::Integer : Scaling::Sharp, BroodPickRule()});
+  return OpenWindowFromModule({line.screenshot_dir.value_or(DefaultScreenshotFolder()),
+                               PicturePixels(line.display_pixels),
+                               line.integer_scaling ? Scaling::Integer : Scaling::Sharp,
+                               BroodPickRule(), KeepInAlbum(line), AlbumPicture()});
 }
 
 }  // namespace

@@ -192,7 +192,8 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
-  if (CloseKeysList() || click.button != SDL_BUTTON_LEFT) {
+  if (CloseKeysList() || CloseGenes() || CloseAlbum() ||
+      (click.button != SDL_BUTTON_LEFT && click.button != SDL_BUTTON_RIGHT)) {
     return;
   }
   // While paused a click is a key, as any key ends a pause; one that nothing else uses.
@@ -202,7 +203,8 @@ void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
     }
     return;
   }
-  const std::vector<Key> keys = PickAt({click.x, click.y});
+  const std::vector<Key> keys = PickAt(
+      {click.x, click.y}, click.button == SDL_BUTTON_RIGHT ? PickWay::ViewAlone : PickWay::Choose);
   if (keys.empty()) {
     return;
   }
@@ -210,17 +212,99 @@ void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
   SDL_SetCursor(arrow_);
 }
 
-std::vector<Key> SdlPlatform::PickAt(PixelPoint window_point) const {
+std::vector<Key> SdlPlatform::PickAt(PixelPoint window_point, PickWay way) const {
   if (shown_ == nullptr || keys_listed_ || Paused() || typed_.HoldsWaiting() ||
       !settings_.pick.keys_at) {
     return {};
   }
   const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
-  return pixel ? settings_.pick.keys_at(*shown_, pixel->x, pixel->y) : std::vector<Key>{};
+  return pixel ? settings_.pick.keys_at(*shown_, pixel->x, pixel->y, way) : std::vector<Key>{};
 }
 
+std::optional<int> SdlPlatform::PickableAt(PixelPoint window_point) const {
+  if (shown_ == nullptr || keys_listed_ || Paused() || typed_.HoldsWaiting() ||
+      !settings_.pick.individual_at) {
+    return std::nullopt;
+  }
+  const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
+  return pixel ? settings_.pick.individual_at(*shown_, pixel->x, pixel->y) : std::nullopt;
+}
+
+// Over an individual that a click would pick, the hand, and its number beside the pointer.
 void SdlPlatform::ShowPointer(PixelPoint window_point) {
-  SDL_SetCursor(PickAt(window_point).empty() ? arrow_ : hand_);
+  const std::optional<int> pickable = PickableAt(window_point);
+  SDL_SetCursor(pickable ? hand_ : arrow_);
+  const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
+  std::optional<NumberLabel> label;
+  if (pickable && pixel) {
+    label = NumberLabel{*pickable, pixel->x, pixel->y};
+  }
+  std::optional<int> pointed;
+  if (shown_ != nullptr && pixel && settings_.pick.place_at) {
+    pointed = settings_.pick.place_at(*shown_, pixel->x, pixel->y);
+  }
+  if (label != pointer_number_ || (genes_shown_ && pointed != pointed_)) {
+    redraw_ = true;
+  }
+  pointer_number_ = label;
+  pointed_ = pointed;
+}
+
+bool SdlPlatform::CloseAlbum() {
+  if (!album_) {
+    return false;
+  }
+  album_.reset();
+  redraw_ = true;
+  return true;
+}
+
+bool SdlPlatform::CloseGenes() {
+  if (!genes_shown_) {
+    return false;
+  }
+  genes_shown_ = false;
+  redraw_ = true;
+  return true;
+}
+
+WindowOverlays SdlPlatform::Overlays() const {
+  WindowOverlays overlays;
+  overlays.keys_listed = keys_listed_;
+  if (!keys_listed_ && !genes_shown_) {
+    overlays.by_pointer = pointer_number_;
+  }
+  if (!genes_shown_) {
+    return overlays;
+  }
+  if (!brood_.alone) {
+    for (std::size_t place = 0; place < brood_.places.size(); ++place) {
+      overlays.places.push_back(
+          {static_cast<int>(place) + 1, brood_.places[place].x, brood_.places[place].y});
+    }
+  }
+  if (const std::optional<int> shown = IndividualShown(brood_, pointed_)) {
+    overlays.genes = GeneLines(brood_, *shown);
+    overlays.genes.insert(overlays.genes.begin(), "Biomorph " + std::to_string(*shown));
+    overlays.genes_on_left = !brood_.alone && (*shown - 1) % 8 >= 4;
+  }
+  return overlays;
+}
+
+void SdlPlatform::ShowBrood(const BroodGenes& brood) {
+  if (brood.generation != brood_.generation) {
+    title_.SetGeneration(brood.generation);
+    ShowTitle();
+  }
+  brood_ = brood;
+  redraw_ = redraw_ || genes_shown_;
+}
+
+std::string SdlPlatform::KeepInAlbum() const {
+  if (!settings_.keep_in_album) {
+    return "there is no album";
+  }
+  return settings_.keep_in_album(KeptIndividual(brood_, pointed_), brood_.generation);
 }
 
 bool SdlPlatform::CloseKeysList() {
@@ -234,10 +318,10 @@ bool SdlPlatform::CloseKeysList() {
 
 void SdlPlatform::HandleKeyPress(const SDL_KeyboardEvent& press) {
   swallow_text_ = !TypesText(press.keysym.mod);
-  if (keys_listed_ && IsModifier(press.keysym.scancode)) {
+  if ((keys_listed_ || genes_shown_ || album_) && IsModifier(press.keysym.scancode)) {
     return;
   }
-  if (CloseKeysList()) {
+  if (CloseKeysList() || CloseGenes() || CloseAlbum()) {
     swallow_text_ = true;
     return;
   }
@@ -259,6 +343,23 @@ void SdlPlatform::Obey(WindowCommand command) {
       keys_listed_ = true;
       title_.KeysListed();
       redraw_ = true;
+      break;
+    case WindowCommand::ShowGenes:
+      genes_shown_ = true;
+      redraw_ = true;
+      break;
+    case WindowCommand::KeepInAlbum:
+      title_.Notify(KeepInAlbum(), SDL_GetTicks64());
+      ShowTitle();
+      break;
+    case WindowCommand::ShowAlbum:
+      album_ = settings_.album_picture ? settings_.album_picture() : std::nullopt;
+      if (album_) {
+        redraw_ = true;
+      } else {
+        title_.Notify("the album is empty", SDL_GetTicks64());
+        ShowTitle();
+      }
       break;
     case WindowCommand::ToggleFullScreen:
       window_.ToggleFullScreen();
@@ -344,13 +445,9 @@ std::optional<int> SdlPlatform::WakeUpMilliseconds() {
 
 void SdlPlatform::Present() {
   blink_.Restart(SDL_GetTicks64());
-  window_.Show(image_.Render(*shown_, blink_.On(), keys_listed_));
+  window_.Show(album_ ? image_.Render(*album_, false, {})
+                      : image_.Render(*shown_, blink_.On(), Overlays()));
   redraw_ = false;
-  ShowTitle();
-}
-
-void SdlPlatform::ShowGeneration(int generation) {
-  title_.SetGeneration(generation);
   ShowTitle();
 }
 
@@ -365,7 +462,7 @@ void SdlPlatform::ShowTitle() {
 // The screen has not changed since it was presented, as the program is waiting for a key, so only
 // the cursor's cell is drawn again.
 void SdlPlatform::BlinkCursor() {
-  if (visible_ && CursorLookOf(*shown_).blinks && blink_.Advance(SDL_GetTicks64())) {
+  if (!album_ && visible_ && CursorLookOf(*shown_).blinks && blink_.Advance(SDL_GetTicks64())) {
     const PixelArea cell = image_.Blink(*shown_);
     window_.ShowArea(image_.Image(), cell);
   }

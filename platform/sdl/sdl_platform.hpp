@@ -40,7 +40,7 @@ class SdlPlatform final : public WindowPlatform {
   void PrinterWrite(std::uint8_t byte) override;
   void Snapshot(const Screen& screen) override;
   std::optional<Key> Attend(const Screen& screen) override;
-  void ShowGeneration(int generation) override;
+  void ShowBrood(const BroodGenes& brood) override;
 
  private:
   static Uint32 OnFrameTimer(Uint32 interval, void* platform);
@@ -53,7 +53,9 @@ class SdlPlatform final : public WindowPlatform {
   void HandleKeyPress(const SDL_KeyboardEvent& press);
   void HandleClick(const SDL_MouseButtonEvent& click);
   // The keys a click at this point of the window would type now; none where it picks nothing.
-  std::vector<Key> PickAt(PixelPoint window_point) const;
+  std::vector<Key> PickAt(PixelPoint window_point, PickWay way) const;
+  // The individual such a click would pick.
+  std::optional<int> PickableAt(PixelPoint window_point) const;
   // A key taken by the program, as the pause sees it.
   Key Taken(Key key);
   bool Paused() const;
@@ -62,8 +64,13 @@ class SdlPlatform final : public WindowPlatform {
   // The name of the file saved, or why it was not.
   std::string SaveScreenshot(const Screen& screen) const;
   void ShowTitle();
-  // While the list of the window's keys is shown, a key or click only closes it.
+  // While the list of the window's keys or the genes are shown, a key or click only closes them.
   bool CloseKeysList();
+  bool CloseGenes();
+  bool CloseAlbum();
+  WindowOverlays Overlays() const;
+  // The notice for the title: what was kept, or why nothing was.
+  std::string KeepInAlbum() const;
 
   // The next key for a prompt, if one is there. Throws SessionEnd once the window is closed.
   std::optional<Key> NextKey();
@@ -89,6 +96,11 @@ class SdlPlatform final : public WindowPlatform {
   WindowTitle title_;
   std::string shown_title_;
   bool keys_listed_ = false;
+  bool genes_shown_ = false;
+  std::optional<Screen> album_;  // shown in place of the program's screen while it is there
+  BroodGenes brood_;
+  std::optional<int> pointed_;                 // the individual under the pointer, if any
+  std::optional<NumberLabel> pointer_number_;  // the number a click would pick, by the pointer
   SDL_Cursor* hand_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
   // The screen of the call in progress: the one F12 saves and a pause shows.

@@ -3,6 +3,7 @@
 #include "console/screen.hpp"
 #include "formats/screen_image.hpp"
 #include "platform/sdl/pixel_scale.hpp"
+#include "platform/sdl/window_overlays.hpp"
 
 namespace twig {
 
@@ -11,9 +12,8 @@ namespace twig {
 // more than the rest of the idle program.
 class WindowImage {
  public:
-  // The screen with the cursor on top while it blinks on and, while it is listed, the list of the
-  // window's keys over both.
-  const ScreenImage& Render(const Screen& screen, bool cursor_on, bool keys_listed);
+  // The screen with the cursor on top while it blinks on, and the window's overlays over both.
+  const ScreenImage& Render(const Screen& screen, bool cursor_on, const WindowOverlays& overlays);
   // The cursor turned off if it was on and on if it was off, over the screen last rendered, which
   // must not have changed since. Gives the area of the screen that may have changed.
   PixelArea Blink(const Screen& screen);
@@ -21,7 +21,7 @@ class WindowImage {
 
  private:
   ScreenImage image_;
-  bool keys_listed_ = false;
+  WindowOverlays overlays_;
 };
 
 }  // namespace twig

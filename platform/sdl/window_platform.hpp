@@ -1,10 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "console/platform.hpp"
 #include "formats/png_file.hpp"
+#include "platform/brood_genes.hpp"
 #include "platform/pick_rule.hpp"
 #include "platform/sdl/pixel_scale.hpp"
 
@@ -15,14 +19,19 @@ struct WindowSettings {
   PngOptions screenshot_png;
   Scaling scaling = Scaling::Sharp;
   PickRule pick;  // what a click picks
+  // F6: adds the genes, bred in that generation, to the album; gives the title's notice.
+  std::function<std::string(const GeneSet& genes, int generation)> keep_in_album;
+  // F7: the album's latest entries drawn at the places of the brood grid; none when it is empty
+  // or cannot be read.
+  std::function<std::optional<Screen>()> album_picture;
 };
 
-// The desktop window: the system's interface, and the one thing the program tells the window
-// besides it.
+// The desktop window: the system's interface, and what the program tells the window besides it.
 class WindowPlatform : public Platform {
  public:
-  // The generation being bred, from 1, for the window's title.
-  virtual void ShowGeneration(int generation) = 0;
+  // What the biomorphs on the screen are, for F5's genes and F6's album, and the generation
+  // being bred, for the window's title.
+  virtual void ShowBrood(const BroodGenes& brood) = 0;
 };
 
 // The program in a desktop window. Throws std::runtime_error, one line that names --headless,

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "app/cli/declare_options.hpp"
@@ -8,6 +11,7 @@
 #include "app/cli/program_manual.hpp"
 #include "app/cli/usage_tables.hpp"
 #include "app/cli/window_keys_docs.hpp"
+#include "support/program_run.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace twig {
@@ -104,6 +108,27 @@ TEST(DocumentationTest, PagesHoldTheDeclaredOptionsAndTheWindowKeys) {
               "      <!-- end: window keys -->"),
       WindowKeysHtml())
       << "the page's help and the window's key table differ: run scripts/update-usage";
+}
+
+// The guide that the title screen names stands beside the program in the build folder and is
+// installed with it, and it reads on an 80-column screen: plain ASCII, no line past column 80.
+TEST(DocumentationTest, GuideIsInstalledAndFitsEightyColumns) {
+  const std::filesystem::path build = std::filesystem::path(TWIGLINGS_BINARY).parent_path();
+  const std::string guide = testing::ReadFile(TWIGLINGS_SOURCE_DIR "/docs/TWG.DOC");
+  EXPECT_EQ(testing::ReadFile(build / "TWG.DOC"), guide);
+  const testing::ScratchFolder folder;
+  ASSERT_EQ(testing::RunInFolder(folder, "'" TWIGLINGS_CMAKE "' --install '" + build.string() +
+                                             "' --prefix root >/dev/null"),
+            0);
+  EXPECT_EQ(testing::ReadFile(folder.Path() / "root/share/doc/twiglings/TWG.DOC"), guide);
+  std::istringstream lines(guide);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    EXPECT_LE(line.size(), 80U) << "line " << number;
+    for (const char c : line) {
+      EXPECT_TRUE(c >= ' ' && c <= '~') << "line " << number << " holds byte " << int{c};
+    }
+  }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ EXPECTED_FILES = [
     f"usr/share/metainfo/{APP_ID}.metainfo.xml",
     "usr/share/icons/hicolor/scalable/apps/twiglings.svg",
     "usr/share/man/man1/twiglings.1.gz",
+    "usr/share/doc/twiglings/TWG.DOC",
     "usr/share/doc/twiglings/copyright",
     "usr/share/doc/twiglings/changelog.gz",
     "usr/share/doc/twiglings/README.md",

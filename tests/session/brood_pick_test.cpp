@@ -129,10 +129,41 @@ TEST(BroodPickTest, TheRuleTypesAPickOnlyWhereTheProgramAwaitsOne) {
   Screen typed = asking;
   typed.SetCursor({1, 30});
   EXPECT_TRUE(rule.awaits(asking));
-  EXPECT_EQ(rule.keys_at(asking, 165, 60), ParseKeyScript("2\n"));
-  EXPECT_TRUE(rule.keys_at(asking, 250, 60).empty());
+  EXPECT_EQ(rule.keys_at(asking, 165, 60, PickWay::Choose), ParseKeyScript("2\n"));
+  EXPECT_EQ(rule.individual_at(asking, 165, 60), 2);
+  EXPECT_TRUE(rule.keys_at(asking, 250, 60, PickWay::Choose).empty());
+  EXPECT_FALSE(rule.individual_at(asking, 250, 60));
   EXPECT_FALSE(rule.awaits(typed));
-  EXPECT_TRUE(rule.keys_at(typed, 165, 60).empty());
+  EXPECT_TRUE(rule.keys_at(typed, 165, 60, PickWay::Choose).empty());
+  EXPECT_FALSE(rule.individual_at(typed, 165, 60));
+  EXPECT_EQ(rule.place_at(typed, 165, 60), 2);  // for the genes the window shows at any question
+}
+
+// At "Do you want to see any of these alone" with nothing typed, a click answers N and types the
+// number, so the individual becomes the next parent; a right click or long press answers Y and
+// types it, so it is shown alone. Off any place, or with something typed, nothing.
+TEST(BroodPickTest, AtTheAloneQuestionAPickAnswersItAndTypesTheNumber) {
+  const PickRule rule = BroodPickRule();
+  struct Case {
+    const char* keys;
+    int x;
+    PickWay way;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"n\n\n\n\n", 50, PickWay::Choose, "N\n1\n"},
+      {"n\n\n\n\n", 450, PickWay::ViewAlone, "Y\n6\n"},
+      {"n\n\n\n\n", 530, PickWay::Choose, ""},                      // place 7: no seventh of six
+      {"n\n\n\n\ny", 50, PickWay::Choose, ""},                      // an answer begun
+      {"n\n\n\n\ny\n1\n2\n\n", 130, PickWay::ViewAlone, "Y\n2\n"},  // asked again
+      {"n\n\n\n\nn\n", 130, PickWay::ViewAlone, "2\n"},  // the parent's number either way
+      {"n\n\n\n", 50, PickWay::Choose, ""},              // press RETURN to start
+  };
+  for (const Case& c : cases) {
+    const Screen screen = ScreenAfter(c.keys);
+    EXPECT_EQ(rule.keys_at(screen, c.x, 80, c.way), ParseKeyScript(c.typed)) << c.keys << c.x;
+    EXPECT_EQ(rule.awaits(screen), AwaitsIndividual(screen) || AwaitsAloneAnswer(screen));
+  }
 }
 
 }  // namespace

@@ -468,7 +468,7 @@ async function checkMalformedLink(browser, base) {
     `${base}/index.html?genes=${'9'.repeat(200)}`);
   const message = await page.evaluate(() => document.getElementById('status').textContent);
   await context.close();
-  const quote = /"([^"]*)"/.exec(message)?.[1] ?? '';
+  const quote = /'([^']*)'/.exec(message)?.[1] ?? '';
   return [...errors, ...([...quote].length > 60 || !quote.startsWith('999') ?
     [`a malformed link's message is "${message}"`] : [])];
 }
@@ -535,6 +535,26 @@ async function checkOffline(browser) {
   return [...problems, ...errors];
 }
 
+// A link's genes that the dialogue would refuse ("Gene  1  Value ? " takes 1 to 16) are not typed
+// at all: the page says why and the session starts at the first question, as the program's
+// --genes refuses them before anything opens.
+async function checkRefusedLink(browser, base) {
+  const problems = [];
+  for (const genes of ['17,2,8,1,2,135,90,10', '6,11,8,1,2,135,90,10', '6,2,8,1,2,135,90']) {
+    const { context, page, errors } = await openPage(browser, `${base}/index.html?genes=${genes}`);
+    const [line, status] = await page.evaluate(() => [
+      document.getElementById('screen-line').textContent,
+      document.getElementById('status').textContent]);
+    if (!line.startsWith('Do you want to define the initial gene values yourself')
+        || !status.includes(`bad genes '${genes}'`)) {
+      problems.push(`?genes=${genes} gave the line "${line}" and the status "${status}"`);
+    }
+    problems.push(...errors);
+    await context.close();
+  }
+  return problems;
+}
+
 // How long the fossil record of a thousand generations of the heaviest broods takes to open and
 // draw in the browser: printed, not judged, since the machine's load decides it; that it is a
 // drawing with its genes on hover is judged.
@@ -590,6 +610,7 @@ const checks = [
   { name: 'the heaviest brood, timed against native', run: () => checkBroodSpeed(browser, base) },
   { name: 'keys only while the screen has focus', run: () => checkFocus(browser, base) },
   { name: 'Save gives the desktop screenshot', run: () => checkSave(browser, base) },
+  { name: 'a link with genes the dialogue refuses', run: () => checkRefusedLink(browser, base) },
   { name: "a malformed link's message is cut short", run: () => checkMalformedLink(browser, base) },
   { name: 'opened from a file the page says why it cannot start', run: () => checkOpenedFromAFile(browser) },
   { name: 'the manifest has PNG icons and a maskable one', run: () => checkManifestIcons(browser, base) },

@@ -166,12 +166,14 @@ def check_pointer(env, window_id, pointer, where, wanted, what):
 
 
 def check_hand_pointer(twiglings, env, folder, window_id, pointer):
-    """The hand shows over an individual's place only while an individual is asked for."""
+    """The hand shows over an individual's place only while a click there would pick it."""
     individual_3, border = laptop_point(200, 50), (20, 300)
     window.xdotool(env, "mousemove", "--sync", "--window", window_id, *map(str, border))
     time.sleep(0.5)
     arrow = pointer.current()
     check_pointer(env, window_id, pointer, individual_3, arrow, "at the title's prompt")
+    # Beside the picture, so that no number by the pointer shows over it.
+    window.xdotool(env, "mousemove", "--sync", "--window", window_id, *map(str, border))
     for command in window.xdotool_commands(WHICH_ONE_KEYS, window_id):
         window.xdotool(env, *command)
     rows, mode, row, column = window.headless_screen(twiglings, WHICH_ONE_KEYS, folder)

@@ -40,16 +40,18 @@ RESIDENT_LIMIT_KB = 30 * 1024
 
 # The session, in the key notation, stop by stop: after each, the window is checked. {Pick=N}
 # clicks on individual N's grid place and must type N and RETURN; {Miss=N} clicks there and must
-# type nothing, because the prompt does not ask for an individual or nothing is drawn there.
+# type nothing, because the prompt does not ask for an individual or nothing is drawn there. At
+# the question whether to see one alone, {Choose=N} clicks there and must type N, RETURN, N and
+# RETURN, and {Alone=N} right-clicks there and must type Y, RETURN, N and RETURN.
 SESSION = [
     ("the first question, after a bell and a Ctrl key that types nothing", "xy{Up}{Ctrl+U}n"),
     ("the brood, from the default genes", "\n\n\n\n"),
-    ("the question which one, after a click at the wrong prompt", "{Miss=1}y\n"),
+    ("the question which one, after a click on an empty place", "{Miss=12}y\n"),
     ("nothing, after a click on an empty place, and a click that only ends a pause",
      "{Miss=12}{Ctrl+NumLock}{Wake=3}"),
     ("individual 3, picked by a click, alone at magnification 1", "{Pick=3}1\n"),
-    ("the parent prompt", "\nn\n"),
-    ("the next brood, from individual 2 picked by a click", "{Pick=2}"),
+    ("individual 4, right-clicked at the question, alone at magnification 1", "\n{Alone=4}1\n"),
+    ("the next brood, from individual 2 clicked at the question", "\n{Choose=2}"),
 ]
 IDLE_STOP = 0  # the first question, on the text screen
 STEADY_STOP = 1  # the brood's prompt, on the graphics screen
@@ -88,11 +90,13 @@ def xdotool_commands(keys, window_id):
     """The xdotool commands that press the keys and make the clicks of a key script."""
     commands = []
     for token in re.findall(r"\{[^}]*\}|\n|[^{\n]+", keys):
-        click = re.fullmatch(r"\{(Pick|Miss|Wake)=(\d+)\}", token)
+        click = re.fullmatch(r"\{(Pick|Miss|Wake|Choose|Alone)=(\d+)\}", token)
         if click:
             x, y = grid_place(int(click.group(2)))
             commands.append(["mousemove", "--sync", "--window", window_id, str(x), str(y)])
-            commands.append(["click", "1"])
+            commands.append(["click", "3" if click.group(1) == "Alone" else "1"])
+            # Away from the brood, so that no number by the pointer shows on the next screens.
+            commands.append(["mousemove", "--sync", "--window", window_id, "0", "0"])
         elif token in XDOTOOL_KEYS:
             commands.append(["key", "--delay", "20", XDOTOOL_KEYS[token]])
         else:
@@ -104,6 +108,8 @@ def typed_keys(keys):
     """The key script that types what the clicks of a session's keys must type: a click while
     paused ({Wake=N}) is a key that only ends the pause."""
     keys = re.sub(r"\{Pick=(\d+)\}", lambda pick: pick.group(1) + "\n", keys)
+    keys = re.sub(r"\{Choose=(\d+)\}", lambda pick: "N\n" + pick.group(1) + "\n", keys)
+    keys = re.sub(r"\{Alone=(\d+)\}", lambda pick: "Y\n" + pick.group(1) + "\n", keys)
     keys = re.sub(r"\{Wake=\d+\}", "{Esc}", keys)
     return re.sub(r"\{Miss=\d+\}", "", keys)
 
@@ -391,6 +397,42 @@ def check_no_blinking_when_hidden(env, window_id, pid):
     print(f"ok: in 2 s the program wakes {shown} times to blink, {hidden} times hidden")
 
 
+def wait_for_change(env, window_id, shown, least, what, timeout=5):
+    """Captures the window until at least `least` of its pixels differ from the screen shown; gives
+    that picture as the screen's pictures are given."""
+    deadline = time.monotonic() + timeout
+    while True:
+        window = capture(env, window_id)
+        if differences(window, shown)[0] >= least:
+            return [channels[1] for channels in window[2]]
+        if time.monotonic() > deadline:
+            raise Failure(f"{what} did not show over the picture")
+        time.sleep(0.05)
+
+
+def check_drawn_over_the_picture(env, window_id, folder, rows, shown):
+    """Over an individual that a click would pick the window writes its number by the pointer, and
+    F5 shows every number and that individual's genes: both drawn over the picture only, so F12
+    saves the program's screen without them, and the next key takes F5's away and types nothing.
+    Gives the window as it stands with the number by the pointer."""
+    xdotool(env, "mousemove", "--sync", "--window", window_id, *map(str, grid_place(3)))
+    labelled = wait_for_change(env, window_id, shown, 20, "the number by the pointer")
+    xdotool(env, "key", "F12")
+    path, (width, height, saved, chunks) = wait_for_file(folder)
+    os.remove(path)
+    square = [bytes(value for value in row for _ in range(2)) for row in rows for _ in range(5)]
+    if saved != square:
+        raise Failure("the F12 screenshot holds what the window drew over the picture")
+    xdotool(env, "key", "F5")
+    wait_for_change(env, window_id, shown, 2000, "F5's numbers and genes")
+    xdotool(env, "key", "x")
+    xdotool(env, "mousemove", "--sync", "--window", window_id, "0", "0")
+    wait_for_picture(env, window_id, shown, "after F5 and a key, the pointer away", timeout=5)
+    xdotool(env, "mousemove", "--sync", "--window", window_id, *map(str, grid_place(3)))
+    wait_for_change(env, window_id, shown, 20, "the number by the pointer again")
+    return labelled
+
+
 def check_keys_list(env, window_id, shown):
     """F1 lists the window's keys over the picture; a key, or a click on an individual, only
     closes the list: the picture is the program's screen again, with nothing typed or picked.
@@ -478,9 +520,14 @@ def run_session(twiglings, env, folder, limits):
                 check_steady(env, window_id, at_whole_scale(shown))
                 print("ok: the graphics screen's cursor stays still")
             if stop == KEYS_LIST_STOP:
-                xdotool(env, "mousemove", "--sync", "--window", window_id, *map(str, grid_place(3)))
-                check_keys_list(env, window_id, at_whole_scale(shown))
+                labelled = check_drawn_over_the_picture(env, window_id, shots, rows,
+                                                        at_whole_scale(shown))
+                print("ok: the number by the pointer and F5's genes are drawn over the picture "
+                      "only, and the next key takes F5's away")
+                check_keys_list(env, window_id, labelled)
                 print("ok: F1 lists the window's keys; a key or click only closes the list")
+                xdotool(env, "mousemove", "--sync", "--window", window_id, "0", "0")
+                wait_for_picture(env, window_id, at_whole_scale(shown), "the pointer away")
             if stop == SCREENSHOT_STOP:
                 check_f12_screenshot(env, window_id, shots, rows, at_whole_scale(shown),
                                      TITLES[stop])

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdl/displayed_image.hpp"
-#include "platform/sdl/keys_overlay.hpp"
 #include "platform/sdl/scaled_picture.hpp"
 
 namespace twig {
@@ -16,7 +15,7 @@ struct BlinkCase {
   ScreenMode mode;
   CursorShape shape;
   CursorPlace cursor;
-  bool keys_listed;
+  WindowOverlays overlays;
   PixelArea window;  // only its size counts
 };
 
@@ -40,12 +39,20 @@ Screen Speckled(const BlinkCase& c) {
   return screen;
 }
 
-ScreenImage FullRender(const Screen& screen, bool cursor_on, bool keys_listed) {
+ScreenImage FullRender(const Screen& screen, bool cursor_on, const WindowOverlays& overlays) {
   ScreenImage image = DisplayedImage(screen, cursor_on);
-  if (keys_listed) {
-    DrawKeysOverlay(image);
-  }
+  DrawOverlays(image, overlays);
   return image;
+}
+
+// The window's own drawings: the list of its keys, and F5's numbers and genes with the number by
+// the pointer, over the prompt's cursor.
+WindowOverlays KeysListed() { return {.keys_listed = true}; }
+WindowOverlays GenesShown() {
+  return {.by_pointer = NumberLabel{3, 182, 8},
+          .places = {{1, 50, 88}, {2, 130, 73}},
+          .genes = {"Biomorph 2", " 1  :  6 ", " 2  :  3  <"},
+          .genes_on_left = false};
 }
 
 // A blink redraws only the cursor's cell; after each one the image and the window's frame must
@@ -56,31 +63,37 @@ TEST(SdlWindowImageTest, AfterEveryBlinkTheFrameIsThatOfAFullRender) {
        ScreenMode::Graphics,
        CursorShape::Overwrite,
        {1, 25},
-       false,
+       {},
        {0, 0, 1366, 768}},
       {"insert mode on the graphics screen",
        ScreenMode::Graphics,
        CursorShape::Insert,
        {1, 52},
-       false,
+       {},
        {0, 0, 1280, 1000}},
       {"a text prompt past the row's end",
        ScreenMode::Text,
        CursorShape::Overwrite,
        {25, 81},
-       false,
+       {},
        {0, 0, 700, 600}},
       {"the cursor under the list of keys",
        ScreenMode::Text,
        CursorShape::Insert,
        {12, 40},
-       true,
+       KeysListed(),
        {0, 0, 1366, 768}},
       {"the list of keys beside the cursor",
        ScreenMode::Graphics,
        CursorShape::Overwrite,
        {1, 25},
-       true,
+       KeysListed(),
+       {0, 0, 1280, 1000}},
+      {"the number by the pointer over the cursor, F5's genes beside it",
+       ScreenMode::Graphics,
+       CursorShape::Overwrite,
+       {1, 25},
+       GenesShown(),
        {0, 0, 1280, 1000}},
   };
   for (const BlinkCase& c : cases) {
@@ -88,14 +101,14 @@ TEST(SdlWindowImageTest, AfterEveryBlinkTheFrameIsThatOfAFullRender) {
     const Screen screen = Speckled(c);
     WindowImage image;
     ScaledPicture picture(c.window.width, c.window.height, Scaling::Sharp);
-    picture.Draw(image.Render(screen, true, c.keys_listed));
+    picture.Draw(image.Render(screen, true, c.overlays));
     bool cursor_on = true;
     for (int blink = 1; blink <= 4; ++blink) {
       SCOPED_TRACE(testing::Message() << "blink " << blink);
       cursor_on = !cursor_on;
       const PixelArea cell = image.Blink(screen);
       picture.DrawArea(image.Image(), cell);
-      const ScreenImage expected = FullRender(screen, cursor_on, c.keys_listed);
+      const ScreenImage expected = FullRender(screen, cursor_on, c.overlays);
       ASSERT_EQ(image.Image().grey, expected.grey);
       ScaledPicture fresh(c.window.width, c.window.height, Scaling::Sharp);
       fresh.Draw(expected);
