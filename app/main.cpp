@@ -11,12 +11,10 @@
 #include <vector>
 
 #include "app/cli/command_line.hpp"
-#include "app/evolve/evolve_command.hpp"
+#include "app/cli/subcommands.hpp"
 #include "app/files/output_ending.hpp"
 #include "app/files/output_file.hpp"
 #include "app/files/output_is_input.hpp"
-#include "app/history/history_command.hpp"
-#include "app/render/render_command.hpp"
 #include "app/run/broods_file.hpp"
 #include "app/run/continue_session.hpp"
 #include "app/run/lineage_file.hpp"
@@ -35,7 +33,6 @@
 #include "session/exit_status.hpp"
 #include "session/listener_pair.hpp"
 #include "session/run_session.hpp"
-#include "session/stop_signals.hpp"
 #include "version.hpp"
 
 namespace {
@@ -159,16 +156,10 @@ int Run(const twig::CommandLine& line) {
 }
 
 int RunCommand(std::span<const std::string_view> arguments) {
-  if (!arguments.empty() && arguments.front() == "render") {
-    twig::EndAtOnceOnStopSignals();
-    return twig::RunRenderCommand(arguments.subspan(1));
-  }
-  if (!arguments.empty() && arguments.front() == "history") {
-    twig::EndAtOnceOnStopSignals();
-    return twig::RunHistoryCommand(arguments.subspan(1));
-  }
-  if (!arguments.empty() && arguments.front() == "evolve") {
-    return twig::RunEvolveCommand(arguments.subspan(1));
+  for (const twig::Subcommand& subcommand : twig::Subcommands()) {
+    if (!arguments.empty() && arguments.front() == subcommand.name) {
+      return subcommand.run(arguments.subspan(1));
+    }
   }
   const twig::CommandLine line = twig::ParseCommandLine(arguments);
   if (line.help) {

@@ -26,7 +26,7 @@ void Console::ReportFailure(const RuntimeFailure& failure) {
     }
     // The statement that was running names the place; before the first, the detecting service.
     const FailureLocation location =
-        statement_.line != 0 ? FailureLocation::Of(statement_) : failure.Location();
+        statement_.Known() ? FailureLocation::Of(statement_) : failure.Location();
     output_.WriteReportText(location.ToText());
     output_.ReportNewLine();
   }

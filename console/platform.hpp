@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -44,9 +46,11 @@ struct Key {
 
 // Ctrl+Break, Ctrl+Num Lock and Ctrl+Print Screen act between statements, ahead of any key typed
 // before them; every other key waits its turn for a prompt.
+inline constexpr std::array kKeysActingBetweenStatements = {
+    KeyCode::CtrlBreak, KeyCode::CtrlNumLock, KeyCode::CtrlPrintScreen};
 constexpr bool ActsBetweenStatements(const Key& key) {
-  return key.code == KeyCode::CtrlBreak || key.code == KeyCode::CtrlNumLock ||
-         key.code == KeyCode::CtrlPrintScreen;
+  return std::find(kKeysActingBetweenStatements.begin(), kKeysActingBetweenStatements.end(),
+                   key.code) != kKeysActingBetweenStatements.end();
 }
 
 // Ends the session from the platform's side: the scripted keys ran out, or the window was closed.

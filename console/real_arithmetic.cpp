@@ -88,11 +88,4 @@ Real Power(Real base, Real exponent) {
   return result;
 }
 
-Real Divide(Real dividend, Real divisor) {
-  if (divisor == 0) {
-    throw RuntimeFailure(FailureKind::DivisionByZero);
-  }
-  return dividend / divisor;
-}
-
 }  // namespace twig

@@ -29,7 +29,4 @@ Real Cosine(Real radians);
 // x to the power y with the domain ("Illegal function call") and range ("Overflow") failures.
 Real Power(Real base, Real exponent);
 
-// Real division; "Division by zero" for a zero divisor.
-Real Divide(Real dividend, Real divisor);
-
 }  // namespace twig

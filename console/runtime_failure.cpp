@@ -1,6 +1,8 @@
 #include "console/runtime_failure.hpp"
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace twig {
 
@@ -20,18 +22,27 @@ std::string_view FailureMessage(FailureKind kind) {
   return "Overflow";
 }
 
+namespace {
+
+// A 16-bit FNV-1a fold of the text.
+std::uint16_t Fold(std::string_view text) {
+  std::uint32_t hash = 2166136261u;
+  for (const unsigned char c : text) {
+    hash = (hash ^ c) * 16777619u;
+  }
+  return static_cast<std::uint16_t>((hash >> 16) ^ (hash & 0xFFFFu));
+}
+
+}  // namespace
+
 FailureLocation FailureLocation::Of(const SourcePlace& where) {
-  // The segment names the source file (a 16-bit FNV-1a fold of its base name), the offset the line.
+  // The segment names the source file by its base name, the offset the statement by its
+  // function.
   std::string_view file = where.file;
   if (auto slash = file.find_last_of('/'); slash != std::string_view::npos) {
     file.remove_prefix(slash + 1);
   }
-  std::uint32_t hash = 2166136261u;
-  for (unsigned char c : file) {
-    hash = (hash ^ c) * 16777619u;
-  }
-  return {static_cast<std::uint16_t>((hash >> 16) ^ (hash & 0xFFFFu)),
-          static_cast<std::uint16_t>(where.line)};
+  return {Fold(file), Fold(where.function)};
 }
 
 std::string FailureLocation::ToText() const {

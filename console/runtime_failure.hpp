@@ -18,17 +18,19 @@ enum class FailureKind : std::uint8_t {
 // The text the failure report shows for a kind, e.g. "Overflow" or "*Break*".
 std::string_view FailureMessage(FailureKind kind);
 
-// A place in the source: the file and line of the call that takes it as a default argument.
-// The compilers' builtins stand in for std::source_location, which not every toolchain we build
-// with provides.
+// A place in the source: the file and the function of the call that takes it as a default
+// argument. Its line is left out, so that a place stays put when code around it moves; its column
+// too, which the compilers we build with count differently. The compilers' builtins stand in for
+// std::source_location, which not every toolchain we build with provides.
 struct SourcePlace {
   const char* file = "";
-  unsigned line = 0;
+  const char* function = "";  // empty: no place
 
   static constexpr SourcePlace Here(const char* file = __builtin_FILE(),
-                                    unsigned line = __builtin_LINE()) {
-    return {file, line};
+                                    const char* function = __builtin_FUNCTION()) {
+    return {file, function};
   }
+  constexpr bool Known() const { return function[0] != '\0'; }
 };
 
 // Where a failure was raised, shown in the report as two 4-digit hexadecimal groups.

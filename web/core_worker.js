@@ -72,7 +72,8 @@ self.onmessage = ({ data }) => {
         wokeAt = performance.now();
       },
       sleep: (milliseconds) => Atomics.wait(napping, 0, 0, milliseconds),
-      shareAttention: (memory, address) => post({ type: 'attention', memory, address }),
+      shareAttention: (memory, address, breakKeys) =>
+        post({ type: 'attention', memory, address, breakKeys }),
       sessionEnded: () => post({ type: 'ended', trace: traceFiles(self.Module.FS) }),
     },
   };

@@ -31,8 +31,6 @@ const kCtrlKeys = {
 // Ctrl letters the line editor has no use for and the browser has: the address bar and pasting.
 // (Ctrl+R and Ctrl+F are Ins and Ctrl+Right to the line editor, so they stay with the program.)
 const kBrowserCtrlLetters = new Set(['L', 'V']);
-// These act between the program's statements, even while it draws.
-const kBreakKeys = new Set(['{Ctrl+Break}', '{Ctrl+NumLock}', '{Ctrl+PrintScreen}']);
 
 // The key a keyboard event stands for, in the program's key notation, or null for a key that the
 // program does not know (those are left to the browser).
@@ -70,8 +68,4 @@ export function notationOf(event) {
 // Typed text in the key notation, for the device's own keyboard.
 export function textNotation(text) {
   return text.replaceAll('{', '{{').replaceAll('\n', '{Enter}');
-}
-
-export function isBreakKey(notation) {
-  return kBreakKeys.has(notation);
 }

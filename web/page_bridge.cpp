@@ -9,15 +9,19 @@
 
 #include "console/code_page_437.hpp"
 #include "console/utf8.hpp"
+#include "formats/cursor_look.hpp"
+#include "formats/key_script.hpp"
 #include "formats/screen_image.hpp"
 
 namespace {
 
 // clang-format off
 EM_JS(void, JsShowScreen, (const std::uint8_t* bits, int size, int ink, int graphics, int row,
-                          int column, int shape, const char* text, int picking, int kept), {
+                          int column, int cursorRows, int blinks, const char* text, int picking,
+                          int kept), {
   Module.page.showScreen({
-    bits: HEAPU8.slice(bits, bits + size), ink, graphics: graphics !== 0, row, column, shape,
+    bits: HEAPU8.slice(bits, bits + size), ink, graphics: graphics !== 0, row, column, cursorRows,
+    blinks: blinks !== 0,
     text: text === 0 ? null : UTF8ToString(text), picking: picking !== 0, kept: kept !== 0,
   });
 });
@@ -45,7 +49,9 @@ EM_JS(int, JsTimeOfDay, (), {
   return seconds * 100 + Math.floor(now.getMilliseconds() / 10);
 });
 EM_JS(void, JsBell, (), { Module.page.post({ type: 'bell' }); });
-EM_JS(void, JsShareAttention, (const void* flag), { Module.page.shareAttention(HEAPU8.buffer, flag); });
+EM_JS(void, JsShareAttention, (const void* flag, const char* break_keys, int length), {
+  Module.page.shareAttention(HEAPU8.buffer, flag, UTF8ToString(break_keys, length).split(' '));
+});
 EM_JS(void, JsParentChosen, (const int* genes, int count), {
   Module.page.post({ type: 'parent', genes: Array.from(HEAP32.subarray(genes >> 2, (genes >> 2) + count)) });
 });
@@ -91,10 +97,11 @@ namespace twig {
 void ShowOnPage(const Screen& screen, ShowingAs as) {
   const std::vector<std::uint8_t> bits = PackedPixelsOn(screen);
   const CursorPlace cursor = screen.Cursor();
+  const CursorLook look = CursorLookOf(screen);
   const std::string text = as.with_text ? TextOf(screen) : std::string();
   JsShowScreen(bits.data(), static_cast<int>(bits.size()), InkOf(screen),
                screen.Mode() == ScreenMode::Graphics ? 1 : 0, cursor.row,
-               std::min(cursor.column, Screen::kColumns), static_cast<int>(screen.Shape()),
+               std::min(cursor.column, Screen::kColumns), look.rows, look.blinks ? 1 : 0,
                as.with_text ? text.c_str() : nullptr, as.picking ? 1 : 0, as.kept ? 1 : 0);
 }
 
@@ -125,7 +132,15 @@ TimeOfDay PageTimeOfDay() { return FromHundredths(JsTimeOfDay()); }
 
 void RingPageBell() { JsBell(); }
 
-void ShareAttentionWithPage(const std::atomic<bool>& flag) { JsShareAttention(&flag); }
+// The page raises the flag itself for a key that acts between statements, which it knows by the
+// keys' notation, as the core names them.
+void ShareAttentionWithPage(const std::atomic<bool>& flag) {
+  std::string break_keys;
+  for (const KeyCode code : kKeysActingBetweenStatements) {
+    break_keys += (break_keys.empty() ? "" : " ") + FormatKey(Key{code});
+  }
+  JsShareAttention(&flag, break_keys.data(), static_cast<int>(break_keys.size()));
+}
 
 void TellPageParentChosen(const GeneTable& genes) {
   std::array<int, 8> chosen{};

@@ -3,8 +3,6 @@
 // raised for a break key and, while the program is busy, once a frame so that long drawing is
 // seen as it grows. While the program waits for a key nothing runs here.
 
-import { isBreakKey } from './key_notation.js';
-
 const kRingHeader = 2;  // units written by the page, units taken by the program
 const kRingUnits = 4096;
 
@@ -15,6 +13,8 @@ export class Program {
     this.ring = new Int32Array(new SharedArrayBuffer(4 * (kRingHeader + kRingUnits)));
     this.written = 0;
     this.attention = null;
+    // The keys that act between the program's statements, as the program names them.
+    this.breakKeys = new Set();
     this.busy = true;
     this.framing = false;
     // Keys typed before the first screen is painted wait here until the user has seen it; null
@@ -37,7 +37,7 @@ export class Program {
     if (!this.send([units.length, ...units])) {
       return false;
     }
-    if (isBreakKey(notation)) {
+    if (this.breakKeys.has(notation)) {
       this.raiseAttention();
     }
     return true;
@@ -90,6 +90,7 @@ export class Program {
     switch (message.type) {
       case 'attention':
         this.attention = { flags: new Uint8Array(message.memory), address: message.address };
+        this.breakKeys = new Set(message.breakKeys);
         break;
       case 'waiting':
         // A wait noticed before the latest keys arrived says nothing about them.

@@ -11,8 +11,6 @@ const kCellSize = 8;
 const kTextInk = 170;
 // The original display's cursor is on and off for 16 of its 60 frames a second each.
 export const kBlinkMilliseconds = 270;
-const kHidden = 0;
-const kInsert = 2;
 
 // Each of the screen's pixels as one element of the target, lit or dark, from its lit pixels
 // (eight to a byte, leftmost in the top bit).
@@ -82,8 +80,8 @@ export class ScreenView {
     };
   }
 
-  // Blinks only on the text screen while the program waits and the page is seen: on the graphics
-  // screen the cursor inverts the pixels under it and stays still.
+  // Blinks while the program waits and the page is seen, where the program's cursor rule says it
+  // blinks (the text screen's cursor; the graphics screen's stays still).
   setBlinking(blinking) {
     this.blinking = blinking;
     this.scheduleBlink();
@@ -92,8 +90,7 @@ export class ScreenView {
   scheduleBlink() {
     clearInterval(this.blinkTimer);
     this.blinkTimer = null;
-    if (this.blinking && !document.hidden && this.screen && !this.screen.graphics &&
-        this.screen.shape !== kHidden) {
+    if (this.blinking && !document.hidden && this.screen && this.screen.blinks) {
       this.blinkTimer = setInterval(() => {
         this.cursorOn = !this.cursorOn;
         this.paintCursorCell();
@@ -152,14 +149,12 @@ export class ScreenView {
       (x1 - x0) / scaleX * across, (y1 - y0) / scaleY * down, x0, y0, x1 - x0, y1 - y0);
   }
 
-  // Of the cell's 8 pixel rows: insert mode covers the lower half; overwrite mode the whole cell
-  // on the graphics screen and an underline of two rows on the text screen.
+  // The cell's lower pixel rows that the program's cursor rule gives.
   drawCursor(across, down) {
-    const { graphics, row, column, shape } = this.screen;
-    if (shape === kHidden || (!graphics && !this.cursorOn) || column > kColumns) {
+    const { graphics, row, column, cursorRows: rowsCovered, blinks } = this.screen;
+    if (rowsCovered === 0 || (blinks && !this.cursorOn) || column > kColumns) {
       return;
     }
-    const rowsCovered = shape === kInsert ? 4 : graphics ? kCellSize : 2;
     const context = this.repeatedContext;
     context.save();
     context.globalCompositeOperation = graphics ? 'difference' : 'source-over';

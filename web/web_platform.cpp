@@ -19,22 +19,22 @@ WebPlatform::WebPlatform(bool keep_snapshots, PickRule pick)
 Key WebPlatform::WaitForKey(const Screen& screen) {
   Show(screen, true);
   TakePageInputs(screen);
-  while (typed_.empty()) {
+  std::optional<Key> key = typed_.TakeNext();
+  while (!key) {
     TellPageWaiting();
     WaitForPageInput();
     TakePageInputs(screen);
+    key = typed_.TakeNext();
   }
-  const Key key = typed_.front();
-  typed_.pop_front();
-  RequestAttentionForTypedKeys();
-  return key;
+  RequestAttention(typed_.HoldsActing());
+  return *key;
 }
 
 void WebPlatform::DiscardTypeAhead() {
   if (shown_ != nullptr) {
     TakePageInputs(*shown_);
   }
-  typed_.clear();
+  typed_.Clear();
   RequestAttention(false);
 }
 
@@ -61,7 +61,9 @@ std::optional<Key> WebPlatform::Attend(const Screen& screen) {
   RequestAttention(false);
   Show(screen, false);
   TakePageInputs(screen);
-  return TakeKeyActingBetweenStatements();
+  const std::optional<Key> key = typed_.TakeActing();
+  RequestAttention(typed_.HoldsActing());
+  return key;
 }
 
 void WebPlatform::Show(const Screen& screen, bool waiting, bool kept) {
@@ -75,28 +77,12 @@ void WebPlatform::TakePageInputs(const Screen& screen) {
       const std::vector<Key> keys = input->keys.empty()
                                         ? pick_.keys_at(screen, input->x, input->y, input->way)
                                         : ParseKeyScript(input->keys);
-      typed_.insert(typed_.end(), keys.begin(), keys.end());
+      typed_.PushAll(keys);
     } catch (const KeyScriptError&) {
       // A character that code page 437 cannot show: a key the keyboard has no byte for.
       RingPageBell();
     }
   }
-}
-
-std::optional<Key> WebPlatform::TakeKeyActingBetweenStatements() {
-  const auto found = std::find_if(typed_.begin(), typed_.end(), ActsBetweenStatements);
-  if (found == typed_.end()) {
-    return std::nullopt;
-  }
-  const Key key = *found;
-  typed_.erase(found);
-  RequestAttentionForTypedKeys();
-  return key;
-}
-
-// A key that acts between statements still waiting gets the next break check.
-void WebPlatform::RequestAttentionForTypedKeys() {
-  RequestAttention(std::any_of(typed_.begin(), typed_.end(), ActsBetweenStatements));
 }
 
 }  // namespace twig

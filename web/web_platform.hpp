@@ -1,9 +1,8 @@
 #pragma once
 
-#include <deque>
-
 #include "console/platform.hpp"
 #include "platform/pick_rule.hpp"
+#include "platform/typed_keys.hpp"
 
 namespace twig {
 
@@ -30,12 +29,10 @@ class WebPlatform final : public Platform {
   void Show(const Screen& screen, bool waiting, bool kept = false);
   // Moves what the page has sent into typed_; a tap becomes the keys it stands for.
   void TakePageInputs(const Screen& screen);
-  std::optional<Key> TakeKeyActingBetweenStatements();
-  void RequestAttentionForTypedKeys();
 
   bool keep_snapshots_;
   PickRule pick_;
-  std::deque<Key> typed_;
+  TypedKeys typed_;
   // The pause before the failure report's key wait shows the report, which is written after the
   // last key wait; the program keeps one screen for the whole session.
   const Screen* shown_ = nullptr;

@@ -4,9 +4,6 @@
 #include <memory>
 
 #include "app/cli/command_line.hpp"
-#include "app/evolve/evolve_arguments.hpp"
-#include "app/history/history_arguments.hpp"
-#include "app/render/render_arguments.hpp"
 
 namespace twig {
 
@@ -20,9 +17,6 @@ class DocumentedProgram {
 
  private:
   CommandLine line_;
-  RenderOptions render_;
-  HistoryOptions history_;
-  EvolveArguments evolve_;
   std::unique_ptr<CLI::App> app_;
 };
 

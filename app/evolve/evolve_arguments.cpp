@@ -6,7 +6,7 @@
 
 #include "app/cli/command_line.hpp"
 #include "app/cli/declare_options.hpp"
-#include "app/cli/lower_case_extension.hpp"
+#include "app/cli/output_format.hpp"
 #include "app/cli/parse_arguments.hpp"
 #include "formats/gene_set_file.hpp"
 #include "formats/quoted_input.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/cli/lower_case_extension.hpp"
+#include "app/cli/output_format.hpp"
 #include "app/evolve/evolve_arguments.hpp"
 #include "formats/png_file.hpp"
 #include "formats/whole_file.hpp"

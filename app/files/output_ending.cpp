@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/cli/lower_case_extension.hpp"
+#include "app/cli/output_format.hpp"
 #include "app/files/output_file.hpp"
 #include "formats/quoted_input.hpp"
 #include "formats/usage_error.hpp"

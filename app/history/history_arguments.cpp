@@ -4,27 +4,14 @@
 
 #include "app/cli/command_line.hpp"
 #include "app/cli/declare_options.hpp"
-#include "app/cli/lower_case_extension.hpp"
+#include "app/cli/output_format.hpp"
 #include "app/cli/parse_arguments.hpp"
-#include "app/files/output_file.hpp"
 #include "formats/quoted_input.hpp"
 #include "formats/usage_error.hpp"
 
 namespace twig {
 
 namespace {
-
-// "-", a device or a FIFO takes a PNG.
-bool IsSvg(const std::filesystem::path& output) {
-  if (IsStreamOutput(output)) {
-    return false;
-  }
-  const std::string extension = LowerCaseExtension(output);
-  if (extension != ".png" && extension != ".svg") {
-    throw UsageError("output " + QuotedPath(output) + " must end in .png or .svg");
-  }
-  return extension == ".svg";
-}
 
 Cells ParseCells(std::string_view text) {
   if (text != "alone" && text != "screen") {
@@ -98,7 +85,8 @@ HistoryArguments ParseHistoryArguments(std::span<const std::string_view> argumen
   if (parsed.output.empty()) {
     throw UsageError("no output: give -o FILE.png or FILE.svg");
   }
-  parsed.svg = IsSvg(parsed.output);
+  parsed.svg = OutputFormat(parsed.output, {PictureFormat::Png, PictureFormat::Svg},
+                            PictureFormat::Png) == PictureFormat::Svg;
   if (parsed.svg && (parsed.aspect_corrected || parsed.display_pixels)) {
     throw UsageError("--display-pixels and --aspect-corrected are for PNG output only");
   }

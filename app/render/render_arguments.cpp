@@ -5,9 +5,7 @@
 #include <cmath>
 
 #include "app/cli/declare_options.hpp"
-#include "app/cli/lower_case_extension.hpp"
 #include "app/cli/parse_arguments.hpp"
-#include "app/files/output_file.hpp"
 #include "console/answer_parsing.hpp"
 #include "drawing/gene_table.hpp"
 #include "formats/quoted_input.hpp"
@@ -53,27 +51,6 @@ int ParseDelay(std::string_view text) {
                      " milliseconds");
   }
   return delay;
-}
-
-// "-", a device or a FIFO takes a PNG, or a film's GIF.
-PictureFormat FormatOf(const std::filesystem::path& output, bool film) {
-  if (IsStreamOutput(output)) {
-    return film ? PictureFormat::Gif : PictureFormat::Png;
-  }
-  const std::string extension = LowerCaseExtension(output);
-  if (extension == ".png") {
-    return PictureFormat::Png;
-  }
-  if (extension == ".pbm") {
-    return PictureFormat::Pbm;
-  }
-  if (extension == ".svg") {
-    return PictureFormat::Svg;
-  }
-  if (extension == ".gif") {
-    return PictureFormat::Gif;
-  }
-  throw UsageError("output " + QuotedPath(output) + " must end in .png, .pbm, .svg or .gif");
 }
 
 void DeclareGenes(CLI::App& app, RenderArguments& arguments) {
@@ -167,7 +144,11 @@ void CheckOutput(RenderArguments& arguments, std::optional<int> scale) {
   if (arguments.output.empty()) {
     throw UsageError("no output: give -o FILE.png, FILE.pbm, FILE.svg or FILE.gif");
   }
-  arguments.format = FormatOf(arguments.output, arguments.lineage.has_value());
+  // "-", a device or a FIFO takes a PNG, or a film's GIF.
+  arguments.format =
+      OutputFormat(arguments.output,
+                   {PictureFormat::Png, PictureFormat::Pbm, PictureFormat::Svg, PictureFormat::Gif},
+                   arguments.lineage ? PictureFormat::Gif : PictureFormat::Png);
   if (arguments.format == PictureFormat::Gif && !arguments.lineage) {
     throw UsageError("a GIF is the film of a lineage: give --lineage FILE.csv");
   }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/cli/output_format.hpp"
 #include "app/render/input_genes.hpp"
 #include "console/real_arithmetic.hpp"
 
@@ -17,8 +18,6 @@ class App;
 }
 
 namespace twig {
-
-enum class PictureFormat : std::uint8_t { Png, Pbm, Svg, Gif };
 
 // What `twiglings render` is asked to draw and where to put it.
 struct RenderArguments {

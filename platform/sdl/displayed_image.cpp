@@ -2,24 +2,9 @@
 
 #include <algorithm>
 
+#include "formats/cursor_look.hpp"
+
 namespace twig {
-
-namespace {
-
-// How many of the cell's pixel rows, counted from its bottom, the cursor inverts.
-int CursorRows(const Screen& screen) {
-  switch (screen.Shape()) {
-    case CursorShape::Hidden:
-      return 0;
-    case CursorShape::Insert:
-      return Screen::kCellSize / 2;
-    case CursorShape::Overwrite:
-      return screen.Mode() == ScreenMode::Graphics ? Screen::kCellSize : 2;
-  }
-  return 0;
-}
-
-}  // namespace
 
 PixelArea CursorCell(const Screen& screen) {
   const CursorPlace place = screen.Cursor();
@@ -28,7 +13,7 @@ PixelArea CursorCell(const Screen& screen) {
 }
 
 void InvertCursor(const Screen& screen, ScreenImage& image) {
-  const int rows = CursorRows(screen);
+  const int rows = CursorLookOf(screen).rows;
   const std::uint8_t ink = InkOf(screen);
   const PixelArea cell = CursorCell(screen);
   const int bottom = cell.y + cell.height;

@@ -18,7 +18,6 @@ class ScaledPicture {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  const PixelArea& Placement() const { return placement_; }
   const std::vector<std::uint32_t>& Frame() const { return frame_; }
 
   // Draws the whole picture.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/key_input.hpp"
+#include "formats/cursor_look.hpp"
 #include "platform/local_clock.hpp"
 #include "platform/printer.hpp"
 #include "platform/sdl/keys_overlay.hpp"
@@ -23,12 +24,6 @@ namespace twig {
 namespace {
 
 constexpr Uint32 kFrameMilliseconds = 16;  // a frame at 60 per second
-
-Key PopFront(std::deque<Key>& keys) {
-  const Key key = keys.front();
-  keys.pop_front();
-  return key;
-}
 
 }  // namespace
 
@@ -69,15 +64,14 @@ std::optional<Key> SdlPlatform::WaitForKeyBefore(const Screen& screen,
     Present();
     key = SleepUntilKey(deadline);
   }
-  RequestAttention(!break_keys_.empty());
+  RequestAttention(typed_.HoldsActing());
   StartFrameTimer();
   return key;
 }
 
 void SdlPlatform::DiscardTypeAhead() {
   PumpEvents();
-  typed_ahead_.clear();
-  break_keys_.clear();
+  typed_.Clear();
 }
 
 TimeOfDay SdlPlatform::ReadClock() { return LocalTimeOfDay(); }
@@ -112,12 +106,12 @@ std::optional<Key> SdlPlatform::Attend(const Screen& screen) {
   if (redraw_ || frame_due_.exchange(false)) {
     Present();
   }
-  if (break_keys_.empty()) {
+  const std::optional<Key> acting = typed_.TakeActing();
+  RequestAttention(typed_.HoldsActing());
+  if (!acting) {
     return std::nullopt;
   }
-  const Key key = Taken(PopFront(break_keys_));
-  RequestAttention(!break_keys_.empty());
-  return key;
+  return Taken(*acting);
 }
 
 Key SdlPlatform::Taken(Key key) {
@@ -126,10 +120,7 @@ Key SdlPlatform::Taken(Key key) {
 }
 
 // Paused, or about to be: a pause key pressed and not yet taken comes before any click.
-bool SdlPlatform::Paused() const {
-  return paused_ || std::any_of(break_keys_.begin(), break_keys_.end(),
-                                [](const Key& key) { return key.code == KeyCode::CtrlNumLock; });
-}
+bool SdlPlatform::Paused() const { return paused_ || typed_.HoldsActing(KeyCode::CtrlNumLock); }
 
 Uint32 SdlPlatform::OnFrameTimer(Uint32 interval, void* platform) {
   auto* self = static_cast<SdlPlatform*>(platform);
@@ -179,7 +170,7 @@ void SdlPlatform::Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       if (!swallow_text_) {
         for (const std::uint8_t character : TypedCharacters(event.text.text)) {
-          typed_ahead_.push_back({KeyCode::Character, character});
+          typed_.Push({KeyCode::Character, character});
         }
       }
       break;
@@ -220,8 +211,8 @@ void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
   }
   // While paused a click is a key, as any key ends a pause; one that nothing else uses.
   if (Paused()) {
-    if (typed_ahead_.empty()) {
-      typed_ahead_.push_back({KeyCode::Escape});
+    if (!typed_.HoldsWaiting()) {
+      typed_.Push({KeyCode::Escape});
     }
     return;
   }
@@ -230,12 +221,12 @@ void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
   if (keys.empty()) {
     return;
   }
-  typed_ahead_.insert(typed_ahead_.end(), keys.begin(), keys.end());
+  typed_.PushAll(keys);
   SDL_SetCursor(arrow_);
 }
 
 std::vector<Key> SdlPlatform::PickAt(PixelPoint window_point, PickWay way) const {
-  if (shown_ == nullptr || keys_listed_ || Paused() || !typed_ahead_.empty() ||
+  if (shown_ == nullptr || keys_listed_ || Paused() || typed_.HoldsWaiting() ||
       !settings_.pick.keys_at) {
     return {};
   }
@@ -244,7 +235,7 @@ std::vector<Key> SdlPlatform::PickAt(PixelPoint window_point, PickWay way) const
 }
 
 std::optional<int> SdlPlatform::PickableAt(PixelPoint window_point) const {
-  if (shown_ == nullptr || keys_listed_ || Paused() || !typed_ahead_.empty() ||
+  if (shown_ == nullptr || keys_listed_ || Paused() || typed_.HoldsWaiting() ||
       !settings_.pick.individual_at) {
     return std::nullopt;
   }
@@ -350,11 +341,9 @@ void SdlPlatform::HandleKeyPress(const SDL_KeyboardEvent& press) {
   const KeyPressMeaning meaning =
       InterpretKeyPress(press.keysym.scancode, press.keysym.mod, press.repeat != 0);
   if (const auto* key = std::get_if<Key>(&meaning)) {
+    typed_.Push(*key);
     if (ActsBetweenStatements(*key)) {
-      break_keys_.push_back(*key);
       RequestAttention(true);
-    } else {
-      typed_ahead_.push_back(*key);
     }
   } else if (const auto* command = std::get_if<WindowCommand>(&meaning)) {
     Obey(*command);
@@ -424,13 +413,8 @@ std::optional<Key> SdlPlatform::NextKey() {
   if (closed_) {
     throw SessionEnd(SessionEnd::Reason::WindowClosed);
   }
-  if (!break_keys_.empty()) {
-    return Taken(PopFront(break_keys_));
-  }
-  if (!typed_ahead_.empty()) {
-    return Taken(PopFront(typed_ahead_));
-  }
-  return std::nullopt;
+  const std::optional<Key> key = typed_.TakeNext();
+  return key ? std::optional<Key>(Taken(*key)) : std::nullopt;
 }
 
 std::optional<Key> SdlPlatform::SleepUntilKey(std::optional<Uint64> deadline) {
@@ -473,7 +457,7 @@ std::optional<int> SdlPlatform::WakeUpMilliseconds(std::optional<Uint64> deadlin
   if (const std::optional<std::uint64_t> title = title_.MillisecondsToChange(SDL_GetTicks64())) {
     wake_up = std::min(wake_up.value_or(INT_MAX), static_cast<int>(*title));
   }
-  if (visible_ && shown_->Shape() != CursorShape::Hidden) {
+  if (visible_ && CursorLookOf(*shown_).blinks) {
     const int blink = static_cast<int>(blink_.MillisecondsToChange(SDL_GetTicks64()));
     wake_up = wake_up ? std::min(*wake_up, blink) : blink;
   }
@@ -504,7 +488,7 @@ void SdlPlatform::ShowTitle() {
 // The screen has not changed since it was presented, as the program is waiting for a key, so only
 // the cursor's cell is drawn again.
 void SdlPlatform::BlinkCursor() {
-  if (!album_ && visible_ && blink_.Advance(SDL_GetTicks64())) {
+  if (!album_ && visible_ && CursorLookOf(*shown_).blinks && blink_.Advance(SDL_GetTicks64())) {
     const PixelArea cell = image_.Blink(*shown_);
     window_.ShowArea(image_.Image(), cell);
   }

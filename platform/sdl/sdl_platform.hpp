@@ -17,6 +17,7 @@
 #include "platform/sdl/window_image.hpp"
 #include "platform/sdl/window_platform.hpp"
 #include "platform/sdl/window_title.hpp"
+#include "platform/typed_keys.hpp"
 
 namespace twig {
 
@@ -88,8 +89,7 @@ class SdlPlatform final : public WindowPlatform {
   WindowSettings settings_;
   SdlWindow window_;
   SdlBeeper beeper_;
-  std::deque<Key> typed_ahead_;
-  std::deque<Key> break_keys_;
+  TypedKeys typed_;
   // The program is paused: the last key it took was Ctrl+Num Lock (or the Pause key), or one that
   // keeps a pause.
   bool paused_ = false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli/subcommands.hpp"
 #include "app/history/history_arguments.hpp"
 #include "app/render/render_arguments.hpp"
 #include "support/scratch_folder.hpp"
@@ -175,6 +176,17 @@ TEST(CommandLineTest, AnOutputsEndingGivesItsFormatInAnyCase) {
   EXPECT_TRUE(history_svg("h.SVG"));
   EXPECT_FALSE(history_svg("h.Png"));
   EXPECT_THROW(history_svg("h.PBM"), UsageError);
+}
+
+// Each subcommand's row names the declaration it documents, and the program's help lists it.
+TEST(CommandLineTest, EverySubcommandIsDeclaredUnderItsNameAndListed) {
+  const std::string help = HelpText();
+  for (const Subcommand& subcommand : Subcommands()) {
+    EXPECT_EQ(subcommand.declaration()->get_name(), subcommand.name);
+    EXPECT_NE(help.find("twiglings " + std::string(subcommand.name) + " [OPTION]..."),
+              std::string::npos)
+        << subcommand.name;
+  }
 }
 
 // Every line of the help fits the terminal's width, and each option is listed with its value.

@@ -79,16 +79,23 @@ TEST(FailureReportTest, BreakPastTheEndOfTheBottomRowStartsAnOrdinaryLine) {
   EXPECT_EQ(harness.Row(24), "Hit any key to return to system");
 }
 
-TEST(FailureLocationTest, NamesTheFailingPlaceInTwoHexGroups) {
+// A place is its file and its function: a statement on another line keeps its location, so moving
+// code around a failing statement changes no report.
+TEST(FailureLocationTest, NamesTheFailingPlaceInTwoHexGroupsWhateverItsLine) {
   const SourcePlace here = SourcePlace::Here();
+  const SourcePlace next = SourcePlace::Here();
   const FailureLocation location = FailureLocation::Of(here);
-  EXPECT_EQ(location.offset, here.line);
-  EXPECT_EQ(here.line, static_cast<unsigned>(__LINE__ - 3));
-  const RuntimeFailure raised(FailureKind::Overflow);
-  EXPECT_EQ(raised.Location().offset, __LINE__ - 1);  // the place that raised it
+  EXPECT_EQ(location.ToText(), FailureLocation::Of(next).ToText());
+  EXPECT_STREQ(here.function, "TestBody");
   EXPECT_EQ(location.ToText().size(), 9u);
   EXPECT_EQ(location.ToText()[4], ':');
-  EXPECT_NE(FailureLocation::Of(here).ToText(), FailureLocation{}.ToText());
+  EXPECT_NE(location.ToText(), FailureLocation{}.ToText());
+  const FailureLocation other_function = FailureLocation::Of({here.file, "Other"});
+  const FailureLocation other_file = FailureLocation::Of({"other.cpp", here.function});
+  EXPECT_EQ(other_function.segment, location.segment);
+  EXPECT_NE(other_function.offset, location.offset);
+  EXPECT_NE(other_file.segment, location.segment);
+  EXPECT_EQ(other_file.offset, location.offset);
 }
 
 }  // namespace

@@ -75,7 +75,6 @@ TEST(RealServicesTest, FloorPowerAndTrigonometryFollowTheirRules) {
   EXPECT_NO_THROW((void)Sine(2147483648.0L));
   ExpectFailure(FailureKind::IllegalFunctionCall, [] { (void)Sine(2147483649.0L); });
   ExpectFailure(FailureKind::IllegalFunctionCall, [] { (void)Cosine(-3e9L); });
-  ExpectFailure(FailureKind::DivisionByZero, [] { (void)Divide(1, 0); });
   ExpectFailure(FailureKind::Overflow, [] { (void)StoreSingle(1e39L); });
   EXPECT_EQ(StoreSingle(0.1L), 0.1f);
 }

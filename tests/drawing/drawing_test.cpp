@@ -149,8 +149,8 @@ TEST(DrawBroodTest, FailureReportNamesTheStatementThatWasRunning) {
   }
   // The overflow is detected in the integer type, but the report names the drawing's statement.
   const std::string report = harness.Row(2);
-  const std::string segment = FailureLocation::Of({"draw_brood.cpp", 0}).ToText().substr(0, 5);
-  EXPECT_EQ(report.substr(report.size() - 9, 5), segment) << report;
+  const std::string location = FailureLocation::Of({"draw_brood.cpp", "DrawBrood"}).ToText();
+  EXPECT_EQ(report.substr(report.size() - 9), location) << report;
 }
 
 TEST(ShowMagnifiedTest, MagnificationOneIsTheGridTreeMovedToTheCentre) {

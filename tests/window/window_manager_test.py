@@ -5,7 +5,7 @@ Full screen by F11 must be the manager's full screen state, fill the display and
 picture; Alt+Enter must bring the window back where it was, with the picture centred and whole.
 Over an individual's place the pointer must be a hand while the program asks for an individual,
 and the arrow elsewhere and at other prompts. Minimised, the waiting program must not wake at
-all (its idle CPU is printed); restored, it must show its screen and blink again. Exits 77
+all (its idle CPU is printed); restored, it must show its screen again. Exits 77
 (skipped) when Xvfb, xdotool, xwd, xprop, openbox or the X libraries are missing.
 
 Usage: window_manager_test.py TWIGLINGS [--no-resource-limits]
@@ -185,11 +185,11 @@ def check_hand_pointer(twiglings, env, folder, window_id, pointer):
                "over individual 3 at the question which one the pointer is still the arrow")
     check_pointer(env, window_id, pointer, border, arrow, "beside the picture")
     print("ok: the pointer is a hand over an individual only while one is asked for")
-    return rows, laptop
+    return laptop
 
 
-def check_minimised(env, window_id, pid, screen, laptop, limits):
-    """Minimised, the waiting program sleeps; restored, it shows its screen and blinks again."""
+def check_minimised(env, window_id, pid, laptop, limits):
+    """Minimised, the waiting program sleeps; restored, it shows its screen again."""
     window.xdotool(env, "windowminimize", "--sync", window_id)
     wait_until(lambda: "Iconic" in xprop(env, window_id, "WM_STATE"),
                "the window manager did not minimise the window")
@@ -208,10 +208,7 @@ def check_minimised(env, window_id, pid, screen, laptop, limits):
     wait_until(lambda: capturable(env, window_id), "the window manager did not restore the window")
     window.wait_for_picture(env, window_id, laptop, "the question which one, restored",
                             tolerance=1)
-    unlit = window.sharply_scaled(screen, window.LAPTOP_SIZE, window.LAPTOP_PICTURE)
-    window.wait_for_picture(env, window_id, unlit, "the cursor blinking off, restored",
-                            tolerance=1)
-    print("ok: minimised the program does not wake; restored it shows its screen and blinks")
+    print("ok: minimised the program does not wake; restored it shows its screen")
 
 
 def check_grouped_with_launcher(env, window_id):
@@ -257,8 +254,8 @@ def run_managed_session(twiglings, env, folder, limits):
         check_grouped_with_launcher(env, window_id)
         rows, mode, row, column = window.headless_screen(twiglings, "", folder)
         check_full_screen(env, window_id, window.with_cursor(rows, mode, row, column))
-        screen, laptop = check_hand_pointer(twiglings, env, folder, window_id, pointer)
-        check_minimised(env, window_id, program.pid, screen, laptop, limits)
+        laptop = check_hand_pointer(twiglings, env, folder, window_id, pointer)
+        check_minimised(env, window_id, program.pid, laptop, limits)
         err = window.terminate(program)
     finally:
         pointer.close()

@@ -4,7 +4,8 @@
 At every stop of a short session the window must show, after scaling back, exactly the headless
 program's screenshot of the same keys with the input cursor on top; clicks on the brood must type
 what the headless keys type, and clicks elsewhere nothing; F12 must save that screenshot and
-change nothing; at one prompt the cursor must blink while the program sits idle; the empty
+change nothing; at a text prompt the cursor must blink while the program sits idle, and at a
+graphics prompt it must stay still; the empty
 answer at the parent prompt must close the window with exit status 0, and SIGTERM must end a
 session cleanly with status 143. The title must name the generation, and F12's saving for a while; F1 must list the window's keys
 until a key or click, which does nothing else. Resized, the window must show the sharp 4 : 3
@@ -52,7 +53,8 @@ SESSION = [
     ("individual 4, right-clicked at the question, alone at magnification 1", "\n{Alone=4}1\n"),
     ("the next brood, from individual 2 clicked at the question", "\n{Choose=2}"),
 ]
-IDLE_STOP = 1  # the brood's prompt
+IDLE_STOP = 0  # the first question, on the text screen
+STEADY_STOP = 1  # the brood's prompt, on the graphics screen
 KEYS_LIST_STOP = 2
 SCREENSHOT_STOP = 4
 # The title after each stop: the generation being bred, once breeding has begun, and where the
@@ -62,6 +64,7 @@ TITLES = (["Twiglings \u2014 F1: keys"] + ["Twiglings \u2014 generation 1 \u2014
 THE_END = "\n\n"
 BLINK_SECONDS = 4
 BLINK_PHASES = 5  # on and off twice over, and on again
+CURSOR_PHASE_SECONDS = 0.27
 WINDOW_SIZE = (SCREEN_WIDTH * SCALE_ACROSS, SCREEN_HEIGHT * SCALE_DOWN)
 LAPTOP_SIZE, LAPTOP_PICTURE = (1366, 768), (171, 0, 1024, 768)
 XVFB_SIZE = (1600, 1200)
@@ -469,6 +472,17 @@ def check_blinking(env, window_id, screen, shown):
         raise Failure(f"the cursor did not blink within {BLINK_SECONDS} s: seen only {phases}")
 
 
+def check_steady(env, window_id, shown):
+    """The graphics screen's cursor inverts its cell and stays: over two phases of the text
+    screen's blink every capture is the screen with its cursor."""
+    deadline = time.monotonic() + 4 * CURSOR_PHASE_SECONDS
+    while time.monotonic() < deadline:
+        count, first = differences(capture(env, window_id), shown)
+        if count:
+            raise Failure(f"the graphics cursor changed: {count} pixels off, first {first}")
+        time.sleep(0.05)
+
+
 def start_window(twiglings, env, folder, *arguments):
     program = subprocess.Popen([twiglings, "--clock", CLOCK, *arguments], env=env, cwd=folder,
                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
@@ -502,6 +516,9 @@ def run_session(twiglings, env, folder, limits):
                 print("ok: the cursor blinks")
                 check_no_blinking_when_hidden(env, window_id, program.pid)
                 xdotool(env, "windowfocus", "--sync", window_id)
+            if stop == STEADY_STOP:
+                check_steady(env, window_id, at_whole_scale(shown))
+                print("ok: the graphics screen's cursor stays still")
             if stop == KEYS_LIST_STOP:
                 labelled = check_drawn_over_the_picture(env, window_id, shots, rows,
                                                         at_whole_scale(shown))
