@@ -51,7 +51,7 @@ class AppendedFile {
     }
     const std::string whole = EndsMidLine(descriptor_, status.st_size) ? "\n" + piece : piece;
     if (const int error = WriteAll(descriptor_, whole); error != 0) {
-      (void)::ftruncate(descriptor_, status.st_size);
+      [[maybe_unused]] const int cut = ::ftruncate(descriptor_, status.st_size);
       throw CannotWrite(kWhat, path_, error);
     }
   }

@@ -144,7 +144,7 @@ bool TypesText(Uint16 modifiers) {
 }
 
 bool IsModifier(SDL_Scancode scancode) {
-  return scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI ||
+  return (scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI) ||
          scancode == SDL_SCANCODE_MODE;
 }
 
