@@ -483,14 +483,30 @@ def check_steady(env, window_id, shown):
         time.sleep(0.05)
 
 
+def find_window(env, program, timeout=30):
+    """The program's window once it is shown. By its class: xdotool cannot match a title beyond
+    Latin-1, such as the first one's dash. A search fails outright, rather than waiting, when a
+    window it walks past is destroyed meanwhile (the last session's, say), so it is tried again."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                str(program.pid), "--classname", "^twiglings$"], env=env,
+                               capture_output=True, text=True, timeout=timeout).stdout.split()
+        if found:
+            return found[0]
+        if program.poll() is not None:
+            raise Failure(f"the program ended with {program.returncode} before its window "
+                          f"showed: {program.stderr.read().decode(errors='replace')!r}")
+        if time.monotonic() > deadline:
+            raise Failure(f"no window of the program showed within {timeout} s")
+        time.sleep(0.05)
+
+
 def start_window(twiglings, env, folder, *arguments):
     program = subprocess.Popen([twiglings, "--clock", CLOCK, *arguments], env=env, cwd=folder,
                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE)
-    # By its class: xdotool cannot match a title beyond Latin-1, such as the first one's dash.
-    found = xdotool(env, "search", "--sync", "--all", "--onlyvisible",
-                    "--pid", str(program.pid), "--classname", "^twiglings$")
-    window_id = found.split()[0]
+    window_id = find_window(env, program)
     xdotool(env, "windowfocus", "--sync", window_id)
     return program, window_id
 
