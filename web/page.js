@@ -1,8 +1,10 @@
 // The page around the program: the screen, the keyboard and the keypad, the bell, the buttons, the
 // printer copy and the screen reader's mirror. The program itself runs in a worker (program.js).
 
+import { genesLink } from './genes_link.js';
 import { notationOf } from './key_notation.js';
 import { attachKeypad } from './keypad.js';
+import { attachPageTools } from './page_tools.js';
 import { Program } from './program.js';
 import { greyOf, kHeight, kWidth, ScreenView } from './screen_view.js';
 import { saveScreenshot } from './screenshot.js';
@@ -14,6 +16,19 @@ const status = document.getElementById('status');
 const saveButton = document.getElementById('save');
 const linkButton = document.getElementById('link');
 const view = new ScreenView(canvas);
+const tools = attachPageTools({
+  display,
+  program: () => program,
+  tell: (text, problem) => {
+    if (problem) {
+      reportProblem(text);
+    } else {
+      status.classList.remove('problem');
+      status.textContent = text;
+    }
+  },
+  done: () => canvas.focus({ preventScroll: true }),
+});
 
 // What the browser test reads.
 const hooks = {
@@ -80,6 +95,7 @@ function bell() {
 }
 
 function type(notation) {
+  tools.keyTyped();
   audio?.resume();
   sessionStarted = true;
   view.setBlinking(false);
@@ -142,6 +158,7 @@ const handlers = {
     parentGenes = genes;
     linkButton.disabled = false;
   },
+  ...tools.handlers,
 };
 
 // Beside the screen the keypad takes what is left, and at least this (as page.css says).
@@ -192,6 +209,9 @@ let pressTimer = null;
 function pick(event, long) {
   canvas.focus({ preventScroll: true });
   const { x, y } = view.pixelAt(event.offsetX, event.offsetY);
+  if (tools.tap(x, y)) {
+    return;
+  }
   if (program?.tap(x, y, long)) {
     sessionStarted = true;
   }
@@ -229,9 +249,7 @@ function onScreenContextMenu(event) {
 
 // The link is shown either way; "Copied" only when the clipboard took it.
 async function linkToParent() {
-  const address = new URL(window.location.pathname, window.location.href);
-  address.searchParams.set('genes', parentGenes.join(','));
-  const text = address.href.replace(/%2C/g, ',');
+  const text = genesLink(parentGenes);
   let copied = false;
   try {
     await navigator.clipboard.writeText(text);

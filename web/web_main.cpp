@@ -1,6 +1,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,14 @@ class ParentsToPage final : public twig::ParentChoiceListener {
   void ParentChosen(twig::Integer /*individual*/, const twig::GeneTable& genes) override {
     twig::TellPageParentChosen(genes);
   }
+};
+
+// The page keeps the session's line of play for its fossil record.
+class LineToPage final : public twig::LineSink {
+ public:
+  LineToPage() { twig::TellPageLine("", true); }
+  void Append(std::string_view piece) override { twig::TellPageLine(piece, false); }
+  void Branch(std::string_view past) override { twig::TellPageLine(past, true); }
 };
 
 // Where the desktop program would give the machine back, the page has nothing to return to.
@@ -58,6 +67,8 @@ std::vector<twig::Key> StartingGeneKeys() {
 void RunSessionWithBackAndForward(twig::WebPlatform& page, twig::ParentChoiceListener& parents,
                                   twig::StackSettings settings) {
   twig::KeptLine line;
+  LineToPage to_page;
+  line.AddSink(to_page);
   twig::NoKeptSessions none;
   std::optional<twig::BackAndForward> back_and_forward;
   settings.navigate = [&back_and_forward](const twig::Key& key) {
@@ -68,7 +79,7 @@ void RunSessionWithBackAndForward(twig::WebPlatform& page, twig::ParentChoiceLis
   twig::DecoratorStack stack(page, std::move(settings));
   back_and_forward.emplace(
       line, *stack.Resuming(), page, [](const std::vector<std::string>& /*lines*/) {}, none);
-  back_and_forward->Run(stack.Top(), {{}, &parents}, [](const twig::BroodGenes& /*brood*/) {});
+  back_and_forward->Run(stack.Top(), {{}, &parents}, twig::TellPageBrood);
 }
 
 // The link's genes first, as the command line's --genes comes before its keys.

@@ -27,7 +27,8 @@ class WebPlatform final : public Platform {
  private:
   // A screen that waits for a key is shown with its text, for the screen reader's mirror.
   void Show(const Screen& screen, bool waiting, bool kept = false);
-  // Moves what the page has sent into typed_; a tap becomes the keys it stands for.
+  // Moves what the page has sent into typed_; a tap becomes the keys it stands for, and a look is
+  // answered with the individual whose place it is.
   void TakePageInputs(const Screen& screen);
 
   bool keep_snapshots_;

@@ -18,6 +18,7 @@ import { decodeGreyPng } from './grey_png.mjs';
 import {
   asksBeforeLeaving, kPhone, openPage, tapThrough, typeOnKeyboard, waitForKeyWait,
 } from './page_driver.mjs';
+import { checkAlbum, checkGenes, checkHistory } from './page_tools_checks.mjs';
 
 const [nativeProgram, siteDir, workDir, nodeDir, roundsProgram] = process.argv.slice(2);
 const { chromium } = createRequire(path.join(nodeDir, 'package.json'))('playwright-core');
@@ -658,6 +659,11 @@ const checks = [
   { name: 'the manifest has PNG icons and a maskable one', run: () => checkManifestIcons(browser, base) },
   { name: 'offline after one visit', run: () => checkOffline(browser) },
   { name: 'a thousand generations of fossil record, timed', run: () => timeFossilRecord(browser) },
+  { name: 'Genes lists the genes bred, over the screen only',
+    run: () => checkGenes(browser, base, nativeProgram, workDir) },
+  { name: 'Keep and the Album', run: () => checkAlbum(browser, base, nativeProgram, workDir) },
+  { name: 'History gives the files history writes',
+    run: () => checkHistory(browser, base, nativeProgram, workDir) },
 ];
 let failed = 0;
 try {

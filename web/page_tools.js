@@ -1,0 +1,62 @@
+// The buttons beside the screen that look at what is bred rather than breed it: Genes (the
+// overlay), Keep (into the album), Album and History (their panels). None of them types a key.
+
+import { addToAlbum } from './album_store.js';
+import { AlbumPanel } from './album_panel.js';
+import { GenesOverlay } from './genes_overlay.js';
+import { HistoryPanel } from './history_panel.js';
+
+// program() is the program once started; tell(text, problem) puts a line in the status; done()
+// gives the screen the keyboard back.
+export function attachPageTools({ display, program, tell, done }) {
+  const overlay = new GenesOverlay(display, (x, y) => program()?.look(x, y));
+  let line = '';
+  const keepButton = document.getElementById('keep');
+  const album = new AlbumPanel(document.getElementById('album-panel'));
+  const history = new HistoryPanel(document.getElementById('history-panel'), () => line,
+    (text) => tell(text, true));
+
+  const buttons = {
+    genes: () => overlay.toggle(),
+    keep: async () => {
+      const genes = overlay.keptGenes();
+      try {
+        await addToAlbum({ genes, kept: new Date(), generation: overlay.brood.generation });
+        tell('Kept in the album.', false);
+      } catch (error) {
+        tell(`The album could not be written: ${error.message ?? error}.`, true);
+      }
+    },
+    album: () => album.open(),
+    history: () => history.open(),
+  };
+  for (const [id, act] of Object.entries(buttons)) {
+    document.getElementById(id).addEventListener('click', () => {
+      act();
+      if (id === 'genes' || id === 'keep') {
+        done();
+      }
+    });
+  }
+  for (const panel of [album.panel, history.panel]) {
+    panel.addEventListener('closed', done);
+  }
+
+  return {
+    handlers: {
+      brood(brood) {
+        overlay.setBrood(brood);
+        keepButton.disabled = false;
+      },
+      place(place) {
+        overlay.place(place);
+      },
+      line({ text, anew }) {
+        line = anew ? text : line + text;
+      },
+    },
+    // A tap the overlay takes chooses whose genes it lists and types nothing.
+    tap: (x, y) => overlay.tap(x, y),
+    keyTyped: () => overlay.hide(),
+  };
+}
