@@ -17,7 +17,6 @@
 #include "app/history/fossil_record_rows.hpp"
 #include "app/history/fossil_record_svg.hpp"
 #include "app/history/page_cuts.hpp"
-#include "app/history/session_history.hpp"
 #include "app/render/input_genes.hpp"
 #include "app/render/screen_painter.hpp"
 #include "formats/gene_set_file.hpp"
@@ -25,6 +24,7 @@
 #include "formats/recorded_session.hpp"
 #include "formats/screen_image.hpp"
 #include "session/brood_pick.hpp"
+#include "session/session_history.hpp"
 
 namespace {
 
