@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "app/history/fossil_record_bitmap.hpp"
-#include "app/history/fossil_record_layout.hpp"
-#include "app/history/fossil_record_rows.hpp"
-#include "app/history/fossil_record_svg.hpp"
-#include "app/history/page_cuts.hpp"
-#include "app/render/input_genes.hpp"
-#include "app/render/screen_painter.hpp"
 #include "formats/gene_set_file.hpp"
+#include "formats/gene_set_table.hpp"
 #include "formats/png_file.hpp"
 #include "formats/recorded_session.hpp"
 #include "formats/screen_image.hpp"
+#include "pictures/fossil_record_bitmap.hpp"
+#include "pictures/fossil_record_layout.hpp"
+#include "pictures/fossil_record_rows.hpp"
+#include "pictures/fossil_record_svg.hpp"
+#include "pictures/page_cuts.hpp"
+#include "pictures/screen_painter.hpp"
 #include "session/brood_pick.hpp"
 #include "session/session_history.hpp"
 

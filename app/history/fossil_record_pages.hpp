@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/history/page_cuts.hpp"
 #include "formats/bitmap.hpp"
 #include "formats/png_file.hpp"
+#include "pictures/page_cuts.hpp"
 
 namespace twig {
 

@@ -1,4 +1,4 @@
-#include "app/history/page_cuts.hpp"
+#include "pictures/page_cuts.hpp"
 
 #include <algorithm>
 #include <cstring>
