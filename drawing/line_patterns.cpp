@@ -49,7 +49,10 @@ void LinePatterns::Draw(Screen& screen, std::size_t index, int x, int y) {
   const PatternedLine& line = lines_[index];
   const int left_x = x + line.left_x;
   const int left_y = y + line.left_y;
-  const Span& span = PatternOf(line.direction, left_x % kPlacesInAByte);
+  Span& span = spans_[line.direction][static_cast<std::size_t>(left_x % kPlacesInAByte)];
+  if (!span.made) {
+    span = PatternOf(directions_[line.direction], left_x % kPlacesInAByte);
+  }
   std::uint8_t* const from =
       screen.PixelRow(0) + left_y * Screen::kBytesPerRow + left_x / kPlacesInAByte;
   // Read once: a write through the screen's bytes could, for all the compiler knows, change them.
@@ -60,18 +63,14 @@ void LinePatterns::Draw(Screen& screen, std::size_t index, int x, int y) {
 }
 
 // The line drawn once onto rows of its own, its left end at that place in the first byte.
-const LinePatterns::Span& LinePatterns::PatternOf(std::size_t direction, int place) {
-  Span& span = spans_[direction][static_cast<std::size_t>(place)];
-  if (span.made) {
-    return span;
-  }
-  const Direction& step = directions_[direction];
+LinePatterns::Span LinePatterns::PatternOf(const Direction& step, int place) {
   const int bytes_per_row = (place + step.across) / kPlacesInAByte + 1;
   const int rows = std::abs(step.down) + 1;
   std::vector<std::uint8_t> bits(static_cast<std::size_t>(bytes_per_row * rows), 0);
   const int left_row = step.down < 0 ? -step.down : 0;
   DrawWithinRows({bits.data(), bytes_per_row}, place, left_row, place + step.across,
                  left_row + step.down);
+  Span span;
   span.first = static_cast<std::uint32_t>(writes_.size());
   for (int row = 0; row < rows; ++row) {
     for (int byte = 0; byte < bytes_per_row; ++byte) {

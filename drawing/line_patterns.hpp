@@ -22,7 +22,7 @@ class LinePatterns {
   // Whether the line, the index-th of those given, has a pattern to draw it by.
   bool Patterned(std::size_t index) const { return lines_[index].direction != kUnpatterned; }
   // Sets the pixels of a patterned line whose every pixel lies on the screen, the stem's top at
-  // (x, y); the pattern is made the first time its place in a byte is met.
+  // (x, y); a pattern is made the first time its direction and place in a byte are met.
   void Draw(Screen& screen, std::size_t index, int x, int y);
   std::size_t Bytes() const;
 
@@ -53,7 +53,7 @@ class LinePatterns {
     std::uint8_t direction;
   };
 
-  const Span& PatternOf(std::size_t direction, int place);
+  Span PatternOf(const Direction& step, int place);
 
   std::vector<PatternedLine> lines_;
   std::vector<Direction> directions_;
