@@ -88,6 +88,14 @@ std::string TakeString(char* text) {
   return taken;
 }
 
+// A setting the page may leave out: none for a null pointer.
+std::optional<std::string> TakeStringIfAny(char* text) {
+  if (text == nullptr) {
+    return std::nullopt;
+  }
+  return TakeString(text);
+}
+
 twig::TimeOfDay FromHundredths(int hundredths) {
   return {hundredths / 360000, hundredths / 6000 % 60, hundredths / 100 % 60, hundredths % 100};
 }
@@ -176,23 +184,11 @@ std::optional<TimeOfDay> PageFixedClock() {
 
 std::string PageScriptedKeys() { return TakeString(JsScriptedKeys()); }
 
-std::optional<std::string> PageStartingGenes() {
-  char* genes = JsStartingGenes();
-  if (genes == nullptr) {
-    return std::nullopt;
-  }
-  return TakeString(genes);
-}
+std::optional<std::string> PageStartingGenes() { return TakeStringIfAny(JsStartingGenes()); }
 
 bool PageWantsTrace() { return JsWantsTrace() != 0; }
 
-std::optional<std::string> PageOpenedSession() {
-  char* session = JsOpenedSession();
-  if (session == nullptr) {
-    return std::nullopt;
-  }
-  return TakeString(session);
-}
+std::optional<std::string> PageOpenedSession() { return TakeStringIfAny(JsOpenedSession()); }
 
 bool PageWantsWatch() { return JsWantsWatch() != 0; }
 
