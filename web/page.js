@@ -2,12 +2,14 @@
 // printer copy and the screen reader's mirror. The program itself runs in a worker (program.js).
 
 import { genesLink } from './genes_link.js';
+import { KeptSessions } from './kept_sessions.js';
 import { notationOf } from './key_notation.js';
 import { attachKeypad } from './keypad.js';
 import { attachPageTools } from './page_tools.js';
 import { Program } from './program.js';
 import { greyOf, kHeight, kWidth, ScreenView } from './screen_view.js';
 import { saveScreenshot } from './screenshot.js';
+import { attachSessionsPanel } from './sessions_panel.js';
 
 const canvas = document.getElementById('screen');
 const display = document.getElementById('display');
@@ -19,6 +21,7 @@ const view = new ScreenView(canvas);
 const tools = attachPageTools({
   display,
   program: () => program,
+  line: () => kept.latestPlayed()?.text ?? '',
   tell: (text, problem) => {
     if (problem) {
       reportProblem(text);
@@ -35,6 +38,7 @@ const hooks = {
   snapshots: [],
   trace: null,
   sessionsEnded: 0,
+  sessionsOpened: 0,
   waiting: false,
   screens: 0,
   busyMs: [],
@@ -159,6 +163,17 @@ const handlers = {
     linkButton.disabled = false;
   },
   ...tools.handlers,
+  keptSessionStarted({ text, generations }) {
+    kept.start(text, generations);
+    showSessions();
+  },
+  keptPiece({ piece }) {
+    kept.append(piece);
+  },
+  keptGenerations({ generations }) {
+    kept.setGenerations(generations);
+    showSessions();
+  },
 };
 
 // Beside the screen the keypad takes what is left, and at least this (as page.css says).
@@ -319,7 +334,25 @@ async function start() {
   };
   program = new Program(settings, handlers);
   keysBeforeStart.splice(0).forEach((notation) => program.type(notation));
+  // An opened session (?watch: watched) takes the place of the one under way, which is kept; the
+  // link's genes and the scripted keys were the first session's.
+  openSession = (text) => {
+    program.end();
+    hooks.waiting = false;
+    ++hooks.sessionsOpened;
+    program = new Program({ ...settings, keys: '', genes: null, session: text,
+      watch: address.has('watch') }, handlers);
+  };
 }
+
+// Sessions the browser will not keep are said once; play goes on.
+const kept = new KeptSessions((error) => {
+  reportProblem(`Sessions are not kept here: the browser refuses its storage (${error.name}).`);
+});
+hooks.kept = kept;
+let openSession = () => {};
+const showSessions = attachSessionsPanel(kept, (text) => openSession(text),
+  () => canvas.focus({ preventScroll: true }));
 
 canvas.addEventListener('keydown', onScreenKey);
 canvas.addEventListener('pointerdown', onScreenPointerDown);
@@ -355,4 +388,5 @@ window.addEventListener('beforeunload', (event) => {
 window.addEventListener('resize', fitDisplay);
 fitDisplay();
 canvas.focus({ preventScroll: true });
+showSessions();
 start();

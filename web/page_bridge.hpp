@@ -45,6 +45,8 @@ void TellPageWaiting();
 std::optional<PageInput> TakePageInput();
 // Blocks the worker until the page has sent something (at once when it has).
 void WaitForPageInput();
+// The same, but for no longer than `milliseconds`.
+void WaitForPageInputWithin(int milliseconds);
 void SleepOnPage(int milliseconds);
 
 TimeOfDay PageTimeOfDay();
@@ -57,9 +59,6 @@ void TellPageParentChosen(const GeneTable& genes);
 void TellPageBrood(const BroodGenes& brood);
 // Whose place holds the pixel of the page's last look; none when no individual's does.
 void TellPagePlace(std::optional<int> individual);
-// The session's line of play, for its fossil record: one piece more at its end, or, after a
-// branch, the whole line anew.
-void TellPageLine(std::string_view text, bool anew);
 
 // Settings from the page's address, for tests only: a fixed clock, scripted keys, a trace.
 std::optional<TimeOfDay> PageFixedClock();
@@ -67,6 +66,17 @@ std::string PageScriptedKeys();
 // ?genes=G1,...,G8, the starting genes a link carries (not for tests only).
 std::optional<std::string> PageStartingGenes();
 bool PageWantsTrace();
+
+// The session the page opened from its storage or a file, to continue it, and whether it is to be
+// watched (?watch).
+std::optional<std::string> PageOpenedSession();
+bool PageWantsWatch();
+
+// The page keeps the session in the browser's storage: a new kept session that starts with
+// `text`, a piece more of the latest, the broods its line holds.
+void StartKeptSessionOnPage(std::string_view text, int generations);
+void KeepOnPage(std::string_view piece);
+void TellPageKeptGenerations(int generations);
 
 void ReportProblemOnPage(std::string_view problem);
 // A session has ended and the screen offers to start again.

@@ -6,14 +6,13 @@ import { AlbumPanel } from './album_panel.js';
 import { GenesOverlay } from './genes_overlay.js';
 import { HistoryPanel } from './history_panel.js';
 
-// program() is the program once started; tell(text, problem) puts a line in the status; done()
-// gives the screen the keyboard back.
-export function attachPageTools({ display, program, tell, done }) {
+// program() is the program once started; line() the session's line of play as it is kept, if it
+// is; tell(text, problem) puts a line in the status; done() gives the screen the keyboard back.
+export function attachPageTools({ display, program, line, tell, done }) {
   const overlay = new GenesOverlay(display, (x, y) => program()?.look(x, y));
-  let line = '';
   const keepButton = document.getElementById('keep');
   const album = new AlbumPanel(document.getElementById('album-panel'));
-  const history = new HistoryPanel(document.getElementById('history-panel'), () => line,
+  const history = new HistoryPanel(document.getElementById('history-panel'), line,
     (text) => tell(text, true));
 
   const buttons = {
@@ -50,9 +49,6 @@ export function attachPageTools({ display, program, tell, done }) {
       },
       place(place) {
         overlay.place(place);
-      },
-      line({ text, anew }) {
-        line = anew ? text : line + text;
       },
     },
     // A tap the overlay takes chooses whose genes it lists and types nothing.

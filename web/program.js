@@ -7,8 +7,8 @@ const kRingHeader = 2;  // units written by the page, units taken by the program
 const kRingUnits = 4096;
 
 export class Program {
-  // handlers: screen, waiting, bell, print, problem, ended, parent, brood, place, line, each given
-  // its message.
+  // handlers: screen, waiting, bell, print, problem, ended, parent, brood, place, each given its
+  // message.
   constructor(settings, handlers) {
     this.handlers = handlers;
     this.ring = new Int32Array(new SharedArrayBuffer(4 * (kRingHeader + kRingUnits)));
@@ -26,6 +26,11 @@ export class Program {
     this.worker.onmessage = ({ data }) => this.receive(data);
     this.worker.onerror = (error) => handlers.problem({ text: `The program failed: ${error.message}` });
     this.worker.postMessage({ ring: this.ring.buffer, settings });
+  }
+
+  // The program stops where it is, to make room for another.
+  end() {
+    this.worker.terminate();
   }
 
   // Keys in the key notation. False when the program has not taken enough of the earlier ones.

@@ -24,6 +24,8 @@ const kFiles = [
   'twiglings_pictures.js',
   'twiglings_pictures.wasm',
   'key_notation.js',
+  'kept_sessions.js',
+  'sessions_panel.js',
   'keypad.js',
   'program.js',
   'screen_view.js',
