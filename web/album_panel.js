@@ -19,13 +19,6 @@ export class AlbumPanel {
     this.note = panel.querySelector('.album-note');
     this.drawn = [];
     this.canvas.addEventListener('click', (event) => this.startFromPlace(event));
-    panel.querySelector('.close').addEventListener('click', () => this.close());
-    panel.addEventListener('keydown', (event) => {
-      if (event.key === 'Escape') {
-        event.preventDefault();
-        this.close();
-      }
-    });
   }
 
   async open() {
@@ -59,7 +52,6 @@ export class AlbumPanel {
 
   close() {
     this.panel.hidden = true;
-    this.panel.dispatchEvent(new Event('closed'));
   }
 
   async startFromPlace(event) {

@@ -52,13 +52,6 @@ export class HistoryPanel {
     this.record = null;
     panel.querySelector('.download-png').addEventListener('click', () => this.downloadPng());
     panel.querySelector('.download-svg').addEventListener('click', () => this.downloadSvg());
-    panel.querySelector('.close').addEventListener('click', () => this.close());
-    panel.addEventListener('keydown', (event) => {
-      if (event.key === 'Escape') {
-        event.preventDefault();
-        this.close();
-      }
-    });
   }
 
   async open() {
@@ -98,7 +91,6 @@ export class HistoryPanel {
     }
     this.pagesShown.replaceChildren();
     this.record = null;
-    this.panel.dispatchEvent(new Event('closed'));
   }
 
   async downloadPng() {

@@ -37,8 +37,19 @@ export function attachPageTools({ display, program, line, tell, done }) {
       }
     });
   }
-  for (const panel of [album.panel, history.panel]) {
-    panel.addEventListener('closed', done);
+  // Its Close button or Esc closes a panel, and the screen takes the keyboard again.
+  for (const tool of [album, history]) {
+    const close = () => {
+      tool.close();
+      done();
+    };
+    tool.panel.querySelector('.close').addEventListener('click', close);
+    tool.panel.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        close();
+      }
+    });
   }
 
   return {
