@@ -23,7 +23,7 @@ void OnStopSignal(int signal) {
 }
 
 void EndAtOnce(int signal) {
-  RemoveTemporaryInFlight();
+  RemoveTemporariesInFlight();
   ::signal(signal, SIG_DFL);
   ::raise(signal);
 }

@@ -22,6 +22,7 @@
 #include "formats/picture_file.hpp"
 #include "formats/quoted_input.hpp"
 #include "formats/whole_file.hpp"
+#include "formats/whole_file_writer.hpp"
 #include "platform/standard_output.hpp"
 #include "session/exit_status.hpp"
 
@@ -149,7 +150,22 @@ int ThreadsOf(const EvolveArguments& given) {
   return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
 }
 
-// What the experiment writes, gathered run by run in the runs' order.
+// Prefixes each of the run's brood rows with the run and its strategy.
+std::string BroodRowsOfRun(const RunOutcome& outcome) {
+  const std::string prefix =
+      std::to_string(outcome.run) + "," + std::string(StrategyName(outcome.strategy)) + ",";
+  std::string rows;
+  for (std::size_t start = 0; start < outcome.broods.size();) {
+    const std::size_t end = outcome.broods.find('\n', start) + 1;
+    rows += prefix + outcome.broods.substr(start, end - start);
+    start = end;
+  }
+  return rows;
+}
+
+// What the experiment writes, run by run in the runs' order. The table and the brood rows go to
+// their temporaries as each run is taken, and the plot keeps only its aggregates, so that what is
+// held stays the same however many runs there are.
 class ExperimentOutputs {
  public:
   ExperimentOutputs(const EvolveArguments& given, std::span<const std::string_view> arguments,
@@ -158,10 +174,12 @@ class ExperimentOutputs {
         progress_(given.runs * static_cast<int>(given.strategies.size())),
         summary_(given.strategies) {
     if (given.csv) {
-      table_ = ExperimentTableHeading(arguments, seed);
+      table_.emplace(*given.csv, "table");
+      table_->Write(ExperimentTableHeading(arguments, seed));
     }
     if (given.broods) {
-      broods_ = "run,strategy," + std::string(BroodRows::kHeader) + "\n";
+      broods_.emplace(*given.broods, "broods file");
+      broods_->Write("run,strategy," + std::string(BroodRows::kHeader) + "\n");
     }
     if (given.plot) {
       plot_.emplace(given.strategies, given.generations);
@@ -172,17 +190,11 @@ class ExperimentOutputs {
   }
 
   void Take(const RunOutcome& outcome) {
-    if (given_.csv) {
-      table_ += ExperimentTableRows(outcome);
+    if (table_) {
+      table_->Write(ExperimentTableRows(outcome));
     }
-    if (given_.broods) {
-      const std::string prefix =
-          std::to_string(outcome.run) + "," + std::string(StrategyName(outcome.strategy)) + ",";
-      for (std::size_t start = 0; start < outcome.broods.size();) {
-        const std::size_t end = outcome.broods.find('\n', start) + 1;
-        broods_ += prefix + outcome.broods.substr(start, end - start);
-        start = end;
-      }
+    if (broods_) {
+      broods_->Write(BroodRowsOfRun(outcome));
     }
     if (plot_) {
       plot_->Add(outcome);
@@ -197,11 +209,11 @@ class ExperimentOutputs {
 
   void Finish() {
     progress_.End();
-    if (given_.csv) {
-      WriteWholeFile(*given_.csv, table_, "table");
+    if (table_) {
+      table_->Finish();
     }
-    if (given_.broods) {
-      WriteWholeFile(*given_.broods, broods_, "broods file");
+    if (broods_) {
+      broods_->Finish();
     }
     if (plot_) {
       plot_->Write(*given_.plot);
@@ -213,8 +225,8 @@ class ExperimentOutputs {
  private:
   const EvolveArguments& given_;
   ProgressLine progress_;
-  std::string table_;
-  std::string broods_;
+  std::optional<WholeFileWriter> table_;
+  std::optional<WholeFileWriter> broods_;
   std::optional<ExperimentPlot> plot_;
   ArrivalSummary summary_;
 };
