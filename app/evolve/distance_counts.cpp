@@ -11,7 +11,8 @@ constexpr int kExactBits = 9;  // distances below 2^9 are counted as they are
 
 // The middle of the distances that share the distance's top kExactBits bits.
 std::int32_t Rounded(std::int32_t distance) {
-  const int cleared = std::bit_width(static_cast<std::uint32_t>(distance)) - kExactBits;
+  const int cleared =
+      static_cast<int>(std::bit_width(static_cast<std::uint32_t>(distance))) - kExactBits;
   if (cleared <= 0) {
     return distance;
   }
@@ -22,10 +23,9 @@ std::int32_t Rounded(std::int32_t distance) {
 
 void DistanceCounts::Add(std::int32_t distance) {
   const std::int32_t rounded = Rounded(distance);
-  const auto at = std::lower_bound(counts_.begin(), counts_.end(), rounded,
-                                   [](const auto& count, std::int32_t value) {
-                                     return count.first < value;
-                                   });
+  const auto at =
+      std::lower_bound(counts_.begin(), counts_.end(), rounded,
+                       [](const auto& count, std::int32_t value) { return count.first < value; });
   if (at != counts_.end() && at->first == rounded) {
     ++at->second;
   } else {

@@ -36,10 +36,10 @@ class ExperimentPlot {
   struct Row {
     Strategy strategy;
     int runs = 0;
-    std::int32_t largest = 1;                         // distance
-    std::vector<DistanceCounts> distances;            // per generation from 1
-    std::vector<std::vector<std::int32_t>> drawn;     // per run drawn, per generation from 1
-    std::array<int, kBins> arrivals{};                // runs by the generations they took
+    std::int32_t largest = 1;                      // distance
+    std::vector<DistanceCounts> distances;         // per generation from 1
+    std::vector<std::vector<std::int32_t>> drawn;  // per run drawn, per generation from 1
+    std::array<int, kBins> arrivals{};             // runs by the generations they took
     int arrived = 0;
     int never = 0;
   };

@@ -382,9 +382,10 @@ TEST(EvolveCommandTest, AFailureOrAStopMidwayLeavesTheOldTableAndNoTemporary) {
   const std::set<std::string> before = FilesIn(folder.Path());
   const std::string experiment = kFarExperiment + " --runs 100000 -j 2";
   // bash counts ulimit -f in blocks of 1024 bytes; SIGXFSZ ignored makes the limit a write error.
-  EXPECT_EQ(testing::RunInFolder(folder, "bash -c 'trap \"\" XFSZ; ulimit -f 256; exec \"$0\" "
-                                         "evolve " +
-                                             experiment + "' \"$T\" 2>stderr"),
+  EXPECT_EQ(testing::RunInFolder(folder,
+                                 "bash -c 'trap \"\" XFSZ; ulimit -f 256; exec \"$0\" "
+                                 "evolve " +
+                                     experiment + "' \"$T\" 2>stderr"),
             4);
   EXPECT_EQ(ReadFile(folder / "stderr"),
             "twiglings: cannot write broods file 'b.csv': File too large\n");
