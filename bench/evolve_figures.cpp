@@ -64,21 +64,20 @@ double ProcessorSecondsOfThisProcess() {
   return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
 }
 
-// The processor time every process of the machine has had since it started, from /proc/stat.
+// The processor time every process of the machine has had since it started, from /proc/stat:
+// its first line's user, nice, system, idle, iowait, irq, softirq and steal ticks.
 double ProcessorSecondsOfTheMachine() {
+  constexpr std::size_t kIdle = 3;
+  constexpr std::size_t kWaiting = 4;
   std::ifstream stat("/proc/stat");
   std::string name;
-  long long user = 0;
-  long long nice = 0;
-  long long system = 0;
-  long long idle = 0;
-  long long waiting = 0;
-  long long interrupts = 0;
-  long long soft_interrupts = 0;
-  long long stolen = 0;
-  stat >> name >> user >> nice >> system >> idle >> waiting >> interrupts >> soft_interrupts >>
-      stolen;
-  const long long busy = user + nice + system + interrupts + soft_interrupts + stolen;
+  stat >> name;
+  long long busy = 0;
+  for (std::size_t field = 0; field < 8; ++field) {
+    long long ticks = 0;
+    stat >> ticks;
+    busy += field == kIdle || field == kWaiting ? 0 : ticks;
+  }
   return static_cast<double>(busy) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
