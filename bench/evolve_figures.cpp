@@ -56,7 +56,9 @@ void PrintGenerationRatio() {
       ratio.median, ratio.low, ratio.high, ratio.median <= 1.3 ? "met" : "MISSED");
 }
 
-double Seconds(timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
+double Seconds(timeval time) {
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
 
 double ProcessorSecondsOfThisProcess() {
   rusage usage{};
