@@ -85,7 +85,8 @@ double ProcessorSecondsOfTheMachine() {
 
 struct Throughput {
   double runs_per_second;
-  double others_busy;  // processors kept busy by other processes meanwhile
+  double processor_seconds_per_run;  // of this process, every thread's
+  double others_busy;                // processors kept busy by other processes meanwhile
 };
 
 Throughput RunsPerSecond(int threads, int runs) {
@@ -99,9 +100,9 @@ Throughput RunsPerSecond(int threads, int runs) {
       [](RunOutcome& outcome) { benchmark::DoNotOptimize(outcome); });
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const double others = (ProcessorSecondsOfTheMachine() - machine_before) -
-                        (ProcessorSecondsOfThisProcess() - own_before);
-  return {runs / seconds, std::max(0.0, others / seconds)};
+  const double own = ProcessorSecondsOfThisProcess() - own_before;
+  const double others = ProcessorSecondsOfTheMachine() - machine_before - own;
+  return {runs / seconds, own / runs, std::max(0.0, others / seconds)};
 }
 
 // The ratio figures pin the process to one processor, and threads inherit that: the runs need
@@ -118,26 +119,33 @@ void UseEveryProcessor() {
 // Each side runs for a few tenths of a second, long enough that starting the threads and the
 // last runs' stragglers weigh little. Other work on the machine takes processors from the 8
 // threads, so it is measured beside them: the note returned says how many processors it kept busy.
+// The processor time a run takes is what the threads cost each other (locks, memory, caches),
+// which preemption by other work hardly changes.
 std::string PrintThreadScaling() {
   UseEveryProcessor();
   constexpr int kRunsOnOne = 1000;
   constexpr int kThreads = 8;
   constexpr int kRounds = 7;
   std::vector<double> ratios;
+  std::vector<double> costs;
   std::vector<double> others_busy;
   for (int round = 0; round < kRounds; ++round) {
     const Throughput one = RunsPerSecond(1, kRunsOnOne);
     const Throughput eight = RunsPerSecond(kThreads, kThreads * kRunsOnOne / 2);
     ratios.push_back(eight.runs_per_second / one.runs_per_second);
+    costs.push_back(eight.processor_seconds_per_run / one.processor_seconds_per_run);
     others_busy.push_back(eight.others_busy);
   }
   std::sort(ratios.begin(), ratios.end());
+  std::sort(costs.begin(), costs.end());
   std::sort(others_busy.begin(), others_busy.end());
   std::printf(
       "| runs per second, 8 threads ÷ 1 thread (%u cores here) | %.2f | %.2f–%.2f | ≥ 6 "
       "on 8 free cores: %s |\n",
       std::thread::hardware_concurrency(), ratios[kRounds / 2], ratios.front(), ratios.back(),
       ratios[kRounds / 2] >= 6 ? "met" : "not met here");
+  std::printf("| processor time per run, 8 threads ÷ 1 thread | %.2f | %.2f–%.2f | |\n",
+              costs[kRounds / 2], costs.front(), costs.back());
   char note[160];
   std::snprintf(note, sizeof note,
                 "Beside the 8 threads, other processes kept %.1f processors busy (%.1f–%.1f).\n",
