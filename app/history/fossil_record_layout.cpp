@@ -55,8 +55,7 @@ FossilRecordLayout::Place FossilRecordLayout::CellOnScreen(int individual) {
           (individual / kPlacesInARow) * kCellHeight};
 }
 
-FossilRecordLayout::Area FossilRecordLayout::FrameInRecord(RecordSlot slot,
-                                                           int individual) const {
+FossilRecordLayout::Area FossilRecordLayout::FrameInRecord(RecordSlot slot, int individual) const {
   const Place cell = CellInRecord(slot, individual);
   return {cell.x - kGap / 2, cell.y - kGap / 2, kCellWidth + kGap,
           kCellHeight + kCaptionHeight + kGap};

@@ -6,7 +6,7 @@
 #include "app/history/fossil_record_bitmap.hpp"
 #include "app/history/fossil_record_layout.hpp"
 #include "app/history/fossil_record_rows.hpp"
-#include "app/history/session_history.hpp"
+#include "session/session_history.hpp"
 
 namespace twig {
 
@@ -18,8 +18,7 @@ std::optional<HistoryView> HistoryViewOf(const RecordedSession& line) {
   if (history.generations.empty()) {
     return std::nullopt;
   }
-  FossilRecord record =
-      RecordOf({{&history, ""}}, 0, static_cast<int>(history.generations.size()));
+  FossilRecord record = RecordOf({{&history, ""}}, 0, static_cast<int>(history.generations.size()));
   // The session goes on, so the note that its record stops here would say nothing.
   if (history.ending == SessionEnding::KeysRanOut) {
     record.notes.clear();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <functional>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -594,7 +594,8 @@ void SdlPlatform::ShowTitle() {
 // The screen has not changed since it was presented, as the program is waiting for a key, so only
 // the cursor's cell is drawn again.
 void SdlPlatform::BlinkCursor() {
-  if (!album_ && !history_ && visible_ && CursorLookOf(*shown_).blinks && blink_.Advance(SDL_GetTicks64())) {
+  if (!album_ && !history_ && visible_ && CursorLookOf(*shown_).blinks &&
+      blink_.Advance(SDL_GetTicks64())) {
     const PixelArea cell = image_.Blink(*shown_);
     window_.ShowArea(image_.Image(), cell);
   }

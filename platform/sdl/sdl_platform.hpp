@@ -117,7 +117,7 @@ class SdlPlatform final : public WindowPlatform {
   std::vector<std::string> keys_lines_;  // F1's list
   std::vector<std::string> list_;        // a list the session shows, F4's
   bool genes_shown_ = false;
-  std::optional<AlbumView> album_;        // shown in place of the program's screen while it is
+  std::optional<AlbumView> album_;         // shown in place of the program's screen while it is
   std::optional<HistoryOverlay> history_;  // there, and so is the record
   // The move a click made in the album or the record, made at the next wait for a key.
   std::function<void()> move_;

@@ -30,8 +30,8 @@ TEST(AlbumPictureTest, DrawsTheLatestSixteenAtTheGridsPlacesWithTheKeysThatStart
   ASSERT_TRUE(view);
   ScreenPainter painter(false);
   painter.PaintBrood(TableOf({kept.begin() + 2, kept.end()}), 16);
-  const Screen& expected =
-      painter.Caption("The album's latest 16. A click on one starts a new session; a key closes it.");
+  const Screen& expected = painter.Caption(
+      "The album's latest 16. A click on one starts a new session; a key closes it.");
   for (int y = 0; y < Screen::kHeight; ++y) {
     for (int x = 0; x < Screen::kWidth; ++x) {
       ASSERT_EQ(view->picture.Pixel(x, y), expected.Pixel(x, y)) << x << "," << y;
