@@ -355,7 +355,7 @@ void SdlPlatform::ShowHistory() {
     history_.emplace(std::move(*view));
     redraw_ = true;
   } else {
-    title_.Notify("there is no history yet", SDL_GetTicks64());
+    title_.Notify("no history to show yet", SDL_GetTicks64());
     ShowTitle();
   }
 }

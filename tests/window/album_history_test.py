@@ -196,17 +196,10 @@ def main():
             album.writelines(f"# kept by the test\n{genes}\n" for genes in ALBUM)
         trace = os.path.join(folder, "window-trace")
         program, window_id = window.start_window(twiglings, env, folder, "--trace", trace)
-        try:
+        with window.ending_normally(program):
             session = check_album_starts_a_session(twiglings, env, folder, window_id)
             check_history(twiglings, env, folder, window_id, session, trace)
             type_keys(env, window_id, THE_END)
-            _, err = program.communicate(timeout=30)
-        finally:
-            if program.poll() is None:
-                program.kill()
-                program.wait()
-        if program.returncode != 0 or err:
-            raise Failure(f"the session ended with {program.returncode} and stderr {err!r}")
     return 0
 
 
