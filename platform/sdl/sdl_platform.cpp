@@ -241,9 +241,12 @@ bool SdlPlatform::ClickInAlbum(const SDL_MouseButtonEvent& click) {
       title_.Notify("the dialogue would refuse these genes", SDL_GetTicks64());
       ShowTitle();
     } else {
-      typed_.Clear();
-      typed_.PushAll(start);
-      move_ = settings_.start_anew;
+      // Typed only as the run ends, so that nothing the program discards meanwhile takes them.
+      move_ = [this, start] {
+        typed_.Clear();
+        typed_.PushAll(start);
+        settings_.start_anew();
+      };
     }
   }
   CloseAlbum();
