@@ -2,13 +2,14 @@
 """F7's album and F8's fossil record in a real window (Xvfb), against headless runs and the
 history tool.
 
-A click on an entry of F7's album must start a new session from its genes, typed through the
-dialogue: the window then shows what the headless program shows after those keys, the session
-left stays kept as it was, and the new one is kept with those keys. F8 must show the session's
-fossil record as `twiglings history` draws it from the kept session, opened at its latest
-generations, and scroll it by keys and the wheel; Esc must take it away, leaving the program's screen and the trace as
-they were; a click on a framed parent must go back to the brood it was chosen from, as Back does.
-Exits 77 (skipped) when Xvfb, xdotool or xwd are missing.
+F7's album, closed by a key, must leave the trace and the session as they were; a click on an
+entry of it must start a new session from its genes, typed through the dialogue: the window then
+shows what the headless program shows after those keys, the session left stays kept as it was,
+and the new one is kept with those keys. F8 must show the session's fossil record as `twiglings
+history` draws it from the kept session, opened at its latest generations, and scroll it by keys
+and the wheel; Esc must take it away, leaving the program's screen and the trace as they were; a
+click on a framed parent must go back to the brood it was chosen from, as Back does. Exits 77
+(skipped) when Xvfb, xdotool or xwd are missing.
 
 Usage: album_history_test.py TWIGLINGS
 """
@@ -69,14 +70,21 @@ def trace_snapshots(trace):
     return len(os.listdir(trace))
 
 
-def check_album_starts_a_session(twiglings, env, folder, window_id):
+def check_album_starts_a_session(twiglings, env, folder, window_id, trace):
     type_keys(env, window_id, FIRST_SESSION)
     shown = program_screen(twiglings, folder, FIRST_SESSION)
     window.wait_for_picture(env, window_id, shown, "the first session's brood")
     (left,) = kept_sessions(folder)
     before = read(left)
+    snapshots = trace_snapshots(trace)
     window.xdotool(env, "key", "F7")
     window.wait_for_change(env, window_id, shown, 2000, "F7's album")
+    window.xdotool(env, "key", "Escape")
+    window.wait_for_picture(env, window_id, shown, "after F7 and Esc", timeout=5)
+    if trace_snapshots(trace) != snapshots or read(left) != before:
+        raise Failure("F7's album, closed by a key, went into the trace or the session")
+    window.xdotool(env, "key", "F7")
+    window.wait_for_change(env, window_id, shown, 2000, "F7's album again")
     click(env, window_id, *window.grid_place(2))
     window.wait_for_picture(env, window_id, program_screen(twiglings, folder, STARTED),
                             "the new session started from the album's second entry")
@@ -197,7 +205,7 @@ def main():
         trace = os.path.join(folder, "window-trace")
         program, window_id = window.start_window(twiglings, env, folder, "--trace", trace)
         with window.ending_normally(program):
-            session = check_album_starts_a_session(twiglings, env, folder, window_id)
+            session = check_album_starts_a_session(twiglings, env, folder, window_id, trace)
             check_history(twiglings, env, folder, window_id, session, trace)
             type_keys(env, window_id, THE_END)
     return 0
