@@ -29,12 +29,16 @@ window.twiglings = hooks;
 
 let program = null;
 // Keys typed before the program's worker is started; the program, in turn, keeps every early key
-// until its first screen shows.
-const keysBeforeStart = [];
+// until its first screen shows. The first visit's reload for cross-origin isolation carries them
+// across in the tab's storage.
+const kCarriedKeys = 'keys-before-isolation';
+const keysBeforeStart = JSON.parse(sessionStorage.getItem(kCarriedKeys) ?? '[]');
+sessionStorage.removeItem(kCarriedKeys);
+let reloading = false;
 let latest = null;
 let latestText = '';
 let parentGenes = null;
-let sessionStarted = false;
+let sessionStarted = keysBeforeStart.length > 0;
 let audio = null;
 
 // What a link or setting said, as the messages quote it: a malformed one can be any length.
@@ -273,6 +277,7 @@ async function isolate() {
     });
   }
   sessionStorage.setItem('isolating', '1');
+  reloading = true;
   window.location.reload();
   return null;
 }
@@ -328,10 +333,16 @@ linkButton.addEventListener('click', () => {
   linkToParent();
   canvas.focus({ preventScroll: true });
 });
+// The reload for isolation loses nothing, so it need not ask.
 window.addEventListener('beforeunload', (event) => {
-  if (sessionStarted) {
+  if (sessionStarted && !reloading) {
     event.preventDefault();
     event.returnValue = '';
+  }
+});
+window.addEventListener('pagehide', () => {
+  if (reloading) {
+    sessionStorage.setItem(kCarriedKeys, JSON.stringify(keysBeforeStart));
   }
 });
 window.addEventListener('resize', fitDisplay);
