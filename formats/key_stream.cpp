@@ -50,6 +50,10 @@ std::size_t WholeKeysLength(std::string_view utf8, bool at_end) {
   return at;
 }
 
+RecordedSession ParseKeptSession(std::string_view utf8) {
+  return ParseRecordedSession(utf8.substr(0, WholeKeysLength(utf8, true)));
+}
+
 void TellKeysStopMidKey(const std::string& name, std::size_t offset) {
   std::fprintf(stderr,
                "twiglings: %s stops in the middle of a key at character offset %zu; the keys "

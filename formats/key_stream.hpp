@@ -16,6 +16,10 @@ namespace twig {
 // nothing more can follow, so a last carriage return is a whole RETURN.
 std::size_t WholeKeysLength(std::string_view utf8, bool at_end);
 
+// A kept session's text as it is read back: up to its last whole key, since a session cut off by
+// a kill or a full disk loses only the key being written. Throws KeyScriptError.
+RecordedSession ParseKeptSession(std::string_view utf8);
+
 // The one line on stderr for keys that stop in the middle of a key: `name` is "standard input" or
 // "keys file 'x'", `offset` the characters before the cut.
 void TellKeysStopMidKey(const std::string& name, std::size_t offset);

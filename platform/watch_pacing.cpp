@@ -14,10 +14,10 @@ Key WatchPacing::WaitForKey(const Screen& screen) {
   for (;;) {
     watching_ = watching_ && ahead_();
     if (!watching_) {
-      return window_.WaitForKey(screen);
+      return PlatformDecorator::WaitForKey(screen);
     }
     const std::optional<Key> key =
-        paused_ ? window_.WaitForKey(screen) : window_.WaitForKeyWithin(screen, pace_);
+        paused_ ? PlatformDecorator::WaitForKey(screen) : wait_within_(screen, pace_);
     if (!key) {
       return kForwardKey;
     }

@@ -108,4 +108,9 @@ void LearnBroods(KeptLine& line, RecordedSession session) {
   line.Rewind();
 }
 
+RecordedSession WatchingStart(KeptLine& line, RecordedSession watched) {
+  LearnBroods(line, watched);
+  return line.Generations() > 0 ? line.UpToBrood(1) : std::move(watched);
+}
+
 }  // namespace twig

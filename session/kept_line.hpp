@@ -75,4 +75,8 @@ class KeptLine final : public SessionKeeper, public ParentChoiceListener {
 // `session` is the line it was made with.
 void LearnBroods(KeptLine& line, RecordedSession session);
 
+// Where watching a session starts: the line, made with `watched`, learns all its broods, and the
+// replay goes up to the moment its first brood asks its first question (all of it without one).
+RecordedSession WatchingStart(KeptLine& line, RecordedSession watched);
+
 }  // namespace twig

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/history/session_history.hpp"
 #include "drawing/gene_table.hpp"
+#include "session/session_history.hpp"
 
 namespace twig {
 

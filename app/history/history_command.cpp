@@ -13,13 +13,13 @@
 #include "app/history/fossil_record_pages.hpp"
 #include "app/history/fossil_record_svg.hpp"
 #include "app/history/history_arguments.hpp"
-#include "app/history/session_history.hpp"
 #include "app/run/load_script.hpp"
 #include "formats/png_file.hpp"
 #include "formats/quoted_input.hpp"
 #include "formats/whole_file.hpp"
 #include "platform/standard_output.hpp"
 #include "session/exit_status.hpp"
+#include "session/session_history.hpp"
 
 namespace twig {
 

@@ -1,8 +1,8 @@
 #include "app/render/input_genes.hpp"
 
 #include "app/files/input_file.hpp"
-#include "app/history/generation_limit.hpp"
 #include "formats/quoted_input.hpp"
+#include "session/generation_limit.hpp"
 
 namespace twig {
 

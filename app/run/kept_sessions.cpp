@@ -135,7 +135,7 @@ std::optional<RecordedSession> ReadKeptSession(const std::filesystem::path& path
   try {
     const InputFile file(path, "kept session");
     const std::string text = file.ReadWhole(kMostKeysFileBytes);
-    return ParseRecordedSession(std::string_view(text).substr(0, WholeKeysLength(text, true)));
+    return ParseKeptSession(text);
   } catch (const UsageError& /*unreadable*/) {
     return std::nullopt;
   } catch (const KeyScriptError& /*unreadable*/) {

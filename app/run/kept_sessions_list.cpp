@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "app/history/session_history.hpp"
-#include "app/run/continue_session.hpp"
 #include "app/run/kept_sessions.hpp"
+#include "session/continuation.hpp"
+#include "session/session_history.hpp"
 
 namespace twig {
 

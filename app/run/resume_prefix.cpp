@@ -3,10 +3,10 @@
 #include <limits>
 #include <string>
 
-#include "app/history/session_history.hpp"
 #include "app/run/load_script.hpp"
 #include "formats/quoted_input.hpp"
 #include "formats/usage_error.hpp"
+#include "session/session_history.hpp"
 
 namespace twig {
 

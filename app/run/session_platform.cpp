@@ -69,8 +69,6 @@ std::unique_ptr<WindowPlatform> OpenWindow(const CommandLine& line) {
        KeptSessionsNote(line), KeepInAlbum(line), AlbumPicture()});
 }
 
-constexpr std::chrono::milliseconds kDefaultPace{2000};
-
 // A window session is kept unless asked not to be; a headless one only when asked.
 bool Kept(const CommandLine& line) { return line.headless ? line.keep : !line.no_keep; }
 
@@ -95,10 +93,13 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
   const bool navigating = window_ != nullptr;
   if (watched) {
     line_.emplace(*watched);
-    LearnBroods(*line_, *watched);
-    resumed = line_->Generations() > 0 ? line_->UpToBrood(1) : std::move(*watched);
-    watch_pacing_.emplace(*window_, line.pace.value_or(kDefaultPace),
-                          [this] { return back_and_forward_->HasAhead(); });
+    resumed = WatchingStart(*line_, std::move(*watched));
+    watch_pacing_.emplace(
+        *window_,
+        [this](const Screen& screen, std::chrono::milliseconds most) {
+          return window_->WaitForKeyWithin(screen, most);
+        },
+        line.pace.value_or(kDefaultWatchPace), [this] { return back_and_forward_->HasAhead(); });
     base = &*watch_pacing_;
   } else if (Kept(line) || navigating) {
     line_.emplace(resumed.value_or(RecordedSession{}));

@@ -1,4 +1,4 @@
-#include "app/history/session_history.hpp"
+#include "session/session_history.hpp"
 
 #include <string>
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/history/generation_limit.hpp"
 #include "console/time_of_day.hpp"
 #include "drawing/gene_table.hpp"
 #include "formats/recorded_session.hpp"
+#include "session/generation_limit.hpp"
 
 namespace twig {
 
