@@ -23,6 +23,7 @@ const hooks = {
   waiting: false,
   screens: 0,
   busyMs: [],
+  keyToPromptMs: [],
   latestGrey: () => latest && greyOf(latest),
 };
 window.twiglings = hooks;
@@ -83,7 +84,15 @@ function bell() {
   tone.stop(audio.currentTime + 0.2);
 }
 
+// From a key or tap to the next prompt drawn.
+let inputAt = null;
+
+function noteInput() {
+  inputAt ??= performance.now();
+}
+
 function type(notation) {
+  noteInput();
   audio?.resume();
   sessionStarted = true;
   view.setBlinking(false);
@@ -115,7 +124,7 @@ const handlers = {
     view.show(screen);
     canvas.classList.toggle('picking', screen.picking);
     if (screen.kept) {
-      hooks.snapshots.push(greyOf(screen));
+      handlers.kept(screen);
     }
     if (hooks.screens === 1 &&
         (!status.classList.contains('problem') || status.classList.contains('late'))) {
@@ -123,7 +132,14 @@ const handlers = {
       status.classList.remove('problem', 'late');
     }
   },
+  kept(screen) {
+    hooks.snapshots.push(greyOf(screen));
+  },
   waiting({ busyMs }) {
+    if (inputAt !== null) {
+      hooks.keyToPromptMs.push(performance.now() - inputAt);
+      inputAt = null;
+    }
     hooks.busyMs.push(busyMs);
     hooks.waiting = true;
     view.setBlinking(true);
@@ -197,6 +213,7 @@ function pick(event, long) {
   canvas.focus({ preventScroll: true });
   const { x, y } = view.pixelAt(event.offsetX, event.offsetY);
   if (program?.tap(x, y, long)) {
+    noteInput();
     sessionStarted = true;
   }
 }

@@ -15,6 +15,7 @@ const kFiles = [
   'key_notation.js',
   'keypad.js',
   'program.js',
+  'prompt_slot.js',
   'screen_view.js',
   'screenshot.js',
   'core_worker.js',

@@ -17,8 +17,10 @@ import path from 'node:path';
 
 import { timeHeaviestBrood } from './brood_timing.mjs';
 import { decodeGreyPng } from './grey_png.mjs';
+import { timeKeyToPrompt } from './prompt_timing.mjs';
 import {
-  asksBeforeLeaving, kPhone, openPage, tapThrough, typeOnKeyboard, waitForKeyWait,
+  asksBeforeLeaving, kPhone, openPage, statusMessage, tapThrough, typeOnKeyboard,
+  waitForKeyWait,
 } from './page_driver.mjs';
 
 const [nativeProgram, siteDir, workDir, nodeDir, roundsProgram] = process.argv.slice(2);
@@ -407,10 +409,19 @@ async function checkBroodSpeed(browser, base) {
 }
 
 // A first visit reloads the page once to make it cross-origin isolated. A keypad tap and a key
-// typed before that are typed once the program shows its first screen, and the reload does not
-// ask before leaving (a "Stay" would leave the page loading for ever).
+// typed before that (the service worker is held back until they are) are typed once the program
+// shows its first screen, and the reload does not ask before leaving (a "Stay" would leave the
+// page loading for ever).
 async function checkFirstVisit(browser, base) {
   const context = await browser.newContext(kPhone);
+  let release;
+  const typed = new Promise((resolve) => {
+    release = resolve;
+  });
+  await context.route('**/service_worker.js', async (route) => {
+    await typed;
+    await route.continue();
+  });
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
@@ -420,17 +431,12 @@ async function checkFirstVisit(browser, base) {
   });
   await page.goto(`${base}/index.html?clock=12:00:00.00`, { waitUntil: 'domcontentloaded' });
   await page.waitForFunction(() => document.activeElement?.id === 'screen');
-  await page.evaluate(() => {
-    window.beforeIsolation = !window.crossOriginIsolated;
-  });
   await page.tap('#keypad button[data-keys="N"]');
   await page.keyboard.press('Enter');
-  if (!await page.evaluate(() => window.beforeIsolation).catch(() => false)) {
-    problems.push('the page was isolated before the keys were typed: nothing was tried');
-  }
+  release();
   try {
-    await page.waitForFunction(() => window.twiglings?.waiting && document
-      .getElementById('screen-text').textContent.includes('The default initial values are:'),
+    await page.waitForFunction(() => window.crossOriginIsolated && window.twiglings.waiting &&
+      document.getElementById('screen-text').textContent.includes('The default initial values are:'),
     null, { timeout: 20000 });
   } catch {
     const status = await page.evaluate(() => document.getElementById('status').textContent);
@@ -568,7 +574,7 @@ async function checkLoadingEnds(browser) {
 async function checkMalformedLink(browser, base) {
   const { context, page, errors } = await openPage(browser,
     `${base}/index.html?genes=${'9'.repeat(200)}`);
-  const message = await page.evaluate(() => document.getElementById('status').textContent);
+  const message = await statusMessage(page);
   await context.close();
   const quote = /'([^']*)'/.exec(message)?.[1] ?? '';
   return [...errors, ...([...quote].length > 60 || !quote.startsWith('999') ?
@@ -644,9 +650,8 @@ async function checkRefusedLink(browser, base) {
   const problems = [];
   for (const genes of ['17,2,8,1,2,135,90,10', '6,11,8,1,2,135,90,10', '6,2,8,1,2,135,90']) {
     const { context, page, errors } = await openPage(browser, `${base}/index.html?genes=${genes}`);
-    const [line, status] = await page.evaluate(() => [
-      document.getElementById('screen-line').textContent,
-      document.getElementById('status').textContent]);
+    const status = await statusMessage(page);
+    const line = await page.evaluate(() => document.getElementById('screen-line').textContent);
     if (!line.startsWith('Do you want to define the initial gene values yourself')
         || !status.includes(`bad genes '${genes}'`)) {
       problems.push(`?genes=${genes} gave the line "${line}" and the status "${status}"`);
@@ -709,6 +714,7 @@ const checks = [
   })),
   { name: 'the canvas at four sizes loses no pixel', run: () => checkSizes(browser, base) },
   { name: 'idle at a prompt', run: () => checkIdle(browser, base) },
+  { name: 'key to prompt, timed', run: () => timeKeyToPrompt(browser, base) },
   { name: 'the heaviest brood, timed against native', run: () => checkBroodSpeed(browser, base) },
   { name: 'keys only while the screen has focus', run: () => checkFocus(browser, base) },
   { name: 'keys of a first visit outlast its reload', run: () => checkFirstVisit(browser, base) },
