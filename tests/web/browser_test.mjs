@@ -435,7 +435,7 @@ async function checkFirstVisit(browser, base) {
   await page.keyboard.press('Enter');
   release();
   try {
-    await page.waitForFunction(() => window.crossOriginIsolated && window.twiglings.waiting &&
+    await page.waitForFunction(() => window.crossOriginIsolated && window.twiglings?.waiting &&
       document.getElementById('screen-text').textContent.includes('The default initial values are:'),
     null, { timeout: 20000 });
   } catch {
