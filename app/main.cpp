@@ -148,6 +148,9 @@ int Run(const twig::CommandLine& line) {
   } else {
     status = twig::RunSession(platform.Get(), outputs);
   }
+  if (lineage) {
+    lineage->Finish();
+  }
   if (broods) {
     broods->Finish();
   }

@@ -92,8 +92,9 @@ self.onmessage = ({ data }) => {
       showScreen,
       tellWaiting,
       takeInput,
-      waitForInput: () => {
-        Atomics.wait(ring, 0, taken);
+      // milliseconds < 0: for as long as it takes.
+      waitForInput: (milliseconds) => {
+        Atomics.wait(ring, 0, taken, milliseconds < 0 ? Infinity : milliseconds);
         wokeAt = performance.now();
       },
       sleep: (milliseconds) => Atomics.wait(napping, 0, 0, milliseconds),

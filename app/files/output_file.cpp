@@ -139,6 +139,16 @@ void OutputFile::Write(std::string_view piece) {
   }
 }
 
+void OutputFile::CutBack(off_t length) {
+  if (!regular_) {
+    return;
+  }
+  if (::ftruncate(descriptor_, length) != 0) {
+    throw CannotWrite(what_, path_, errno);
+  }
+  length_ = length;
+}
+
 void CheckWritable(const std::filesystem::path& path, std::string_view what) {
   if (const std::optional<int> descriptor = OutputDescriptorNamed(path)) {
     if (::fcntl(*descriptor, F_GETFD) < 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -35,6 +37,12 @@ class OutputFile {
   // True when the file holds text whose last line lacks its line break. Throws UsageError when
   // what it holds cannot be read back (a file of mode 0222).
   bool EndsMidLine() const;
+  // What a regular file holds now, in bytes; 0 for a pipe.
+  off_t Length() const { return length_; }
+
+  // Cuts a regular file back to `length`, which it held before; a pipe, which cannot take back
+  // what it passed on, is left as it is. Throws WriteError.
+  void CutBack(off_t length);
 
   // Throws WriteError, naming the file and the system's reason.
   void Write(std::string_view piece);

@@ -2,6 +2,11 @@
 
 namespace twig {
 
+void BroodRows::StartingGenesSet(const GeneTable& /*genes*/) {
+  n_ = 0;
+  generation_ = 0;
+}
+
 void BroodRows::BroodDrawn(const GeneTable& genes, Integer n) {
   brood_ = genes;
   n_ = n.Value();

@@ -20,6 +20,9 @@ class BroodRows final : public ParentChoiceListener {
   using Writer = std::function<void(const std::string& line)>;
   explicit BroodRows(Writer write) : write_(std::move(write)) {}
 
+  // Generations are counted from here; a brood of a run before that waits for its parent is
+  // dropped.
+  void StartingGenesSet(const GeneTable& genes) override;
   void BroodDrawn(const GeneTable& genes, Integer n) override;
   void ParentChosen(Integer individual, const GeneTable& genes) override;
   // The brood still waiting for its parent, none of it chosen.

@@ -5,14 +5,8 @@
 namespace twig {
 
 BroodsFile::BroodsFile(const std::filesystem::path& path)
-    : file_(path, OutputFile::Start::AfterWhatIsThere, "broods file"),
-      rows_([this](const std::string& line) { file_.Write(line + '\n'); }) {
-  if (file_.EndsMidLine()) {
-    file_.Write("\n");
-  }
-  if (file_.HoldsNothing()) {
-    file_.Write(std::string(BroodRows::kHeader) + '\n');
-  }
-}
+    : lines_(OutputFile(path, OutputFile::Start::AfterWhatIsThere, "broods file"),
+             BroodRows::kHeader),
+      rows_([this](const std::string& line) { lines_.Write(line); }) {}
 
 }  // namespace twig

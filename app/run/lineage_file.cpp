@@ -1,6 +1,5 @@
 #include "app/run/lineage_file.hpp"
 
-#include <string>
 #include <utility>
 
 #include "formats/lineage_csv.hpp"
@@ -13,13 +12,11 @@ OutputFile LineageFile::Open(const std::filesystem::path& path) {
 
 LineageFile::LineageFile(const std::filesystem::path& path) : LineageFile(Open(path)) {}
 
-LineageFile::LineageFile(OutputFile file) : file_(std::move(file)) {
-  if (file_.EndsMidLine()) {
-    file_.Write("\n");
-  }
-  if (file_.HoldsNothing()) {
-    WriteLine(std::string(kLineageHeader));
-  }
+LineageFile::LineageFile(OutputFile file) : lines_(std::move(file), kLineageHeader) {}
+
+void LineageFile::StartingGenesSet(const GeneTable& /*genes*/) {
+  generation_ = 0;
+  lines_.StartAgain();
 }
 
 void LineageFile::BroodDrawn(const GeneTable& /*genes*/, Integer /*n*/) { ++generation_; }
@@ -29,9 +26,7 @@ void LineageFile::ParentChosen(Integer individual, const GeneTable& genes) {
   for (Integer gene = 1; gene <= GeneTable::kColumns; ++gene) {
     chosen[static_cast<std::size_t>(gene.Value() - 1)] = genes.Get(individual, gene);
   }
-  WriteLine(LineageLine(generation_, individual.Value(), chosen));
+  lines_.Write(LineageLine(generation_, individual.Value(), chosen));
 }
-
-void LineageFile::WriteLine(const std::string& line) { file_.Write(line + '\n'); }
 
 }  // namespace twig

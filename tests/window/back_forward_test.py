@@ -6,10 +6,10 @@ at the previous generation's first question; Forward (F3) must replay the next g
 choice made before; at the first brood and with nothing ahead either key must change nothing. A
 different choice after Back must leave two kept sessions: the abandoned future, which replays to
 its old end as the headless record of the same keys does, and the branch, which replays alone to
-the window's end; the window's --record must be the branch. F4 and a digit must continue that
-kept session at its last brood, into a new kept session. --watch must show each brood of a
-recorded session in turn, as the headless program shows it at its first question, and then wait
-for the keyboard. Exits 77 (skipped) when Xvfb is missing.
+the window's end; the window's --record, --lineage and --broods must be the branch's. F4 and a
+digit must continue that kept session at its last brood, into a new kept session. --watch must
+show each brood of a recorded session in turn, as the headless program shows it at its first
+question, and then wait for the keyboard. Exits 77 (skipped) when Xvfb is missing.
 
 Usage: back_forward_test.py TWIGLINGS
 """
@@ -73,7 +73,7 @@ def check_back_and_branch(twiglings, env, folder):
     second = at_first_question(twiglings, env, folder, START + TO_SECOND, "second")
     branch_keys = ORIGINAL + "{F2}" + OTHER_THIRD + THE_END
     shown = run(twiglings, env, folder, "window", branch_keys, "--record", "window.keys",
-                window_session=True)
+                "--lineage", "window.csv", "--broods", "window-broods.csv", window_session=True)
     if shown[:len(before_back)] != before_back:
         raise Failure("before Back, the window's trace is not the headless one")
     if shown[len(before_back):len(before_back) + 2] != second:
@@ -86,7 +86,8 @@ def check_back_and_branch(twiglings, env, folder):
     if run(twiglings, env, folder, "abandoned", None, "--keys-file", abandoned)[:-2] != before_back:
         raise Failure("the abandoned future does not replay to its old end")
     replayed = subprocess.run([twiglings, "--headless", "--keys-file", branch, "--trace",
-                               os.path.join(folder, "branch")], env=env, cwd=folder,
+                               os.path.join(folder, "branch"), "--lineage", "branch.csv",
+                               "--broods", "branch-broods.csv"], env=env, cwd=folder,
                               capture_output=True, timeout=60)
     after_back = shown[len(before_back):]
     if replayed.returncode != 0 or snapshots(os.path.join(folder, "branch"))[-len(after_back):] \
@@ -94,6 +95,10 @@ def check_back_and_branch(twiglings, env, folder):
         raise Failure("the branch does not replay alone to the window's end")
     if read(branch) != read(os.path.join(folder, "window.keys")):
         raise Failure("the window's --record is not the branch")
+    for kept in ("", "-broods"):
+        if read(os.path.join(folder, f"window{kept}.csv")) \
+                != read(os.path.join(folder, f"branch{kept}.csv")):
+            raise Failure(f"the window's --lineage or --broods is not the branch's ({kept})")
     print("ok: a different choice after Back leaves the old future and a branch that replays alone")
     return abandoned
 
