@@ -26,6 +26,7 @@ export class Program {
     this.prompt = new self.PromptSlot();  // prompt_slot.js, a classic script the page loads
     this.latestScreen = 0;
     this.latestWait = 0;
+    this.ended = false;
     this.worker = new Worker('core_worker.js');
     this.worker.onmessage = ({ data }) => this.receive(data);
     this.worker.onerror = (error) => handlers.problem({ text: `The program failed: ${error.message}` });
@@ -35,6 +36,7 @@ export class Program {
   // The program stops where it is, to make room for another.
   end() {
     this.worker.terminate();
+    this.ended = true;  // a prompt it wrote in shared memory just before is not shown
   }
 
   // Keys in the key notation. False when the program has not taken enough of the earlier ones.
@@ -103,8 +105,10 @@ export class Program {
         this.breakKeys = new Set(message.breakKeys);
         // Only now, so that a break key typed at the first prompt raises the flag.
         this.prompt.watch(({ screen, waiting }) => {
-          this.show(screen);
-          this.noteWaiting(waiting);
+          if (!this.ended) {
+            this.show(screen);
+            this.noteWaiting(waiting);
+          }
         });
         break;
       case 'waiting':
