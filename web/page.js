@@ -42,18 +42,23 @@ const hooks = {
   waiting: false,
   screens: 0,
   busyMs: [],
+  keyToPromptMs: [],
   latestGrey: () => latest && greyOf(latest),
 };
 window.twiglings = hooks;
 
 let program = null;
 // Keys typed before the program's worker is started; the program, in turn, keeps every early key
-// until its first screen shows.
-const keysBeforeStart = [];
+// until its first screen shows. The first visit's reload for cross-origin isolation carries them
+// across in the tab's storage.
+const kCarriedKeys = 'keys-before-isolation';
+const keysBeforeStart = JSON.parse(sessionStorage.getItem(kCarriedKeys) ?? '[]');
+sessionStorage.removeItem(kCarriedKeys);
+let reloading = false;
 let latest = null;
 let latestText = '';
 let parentGenes = null;
-let sessionStarted = false;
+let sessionStarted = keysBeforeStart.length > 0;
 let audio = null;
 
 // What a link or setting said, as the messages quote it: a malformed one can be any length.
@@ -98,8 +103,16 @@ function bell() {
   tone.stop(audio.currentTime + 0.2);
 }
 
+// From a key or tap to the next prompt drawn.
+let inputAt = null;
+
+function noteInput() {
+  inputAt ??= performance.now();
+}
+
 function type(notation) {
   tools.keyTyped();
+  noteInput();
   audio?.resume();
   sessionStarted = true;
   view.setBlinking(false);
@@ -131,7 +144,7 @@ const handlers = {
     view.show(screen);
     canvas.classList.toggle('picking', screen.picking);
     if (screen.kept) {
-      hooks.snapshots.push(greyOf(screen));
+      handlers.kept(screen);
     }
     if (hooks.screens === 1 &&
         (!status.classList.contains('problem') || status.classList.contains('late'))) {
@@ -139,7 +152,14 @@ const handlers = {
       status.classList.remove('problem', 'late');
     }
   },
+  kept(screen) {
+    hooks.snapshots.push(greyOf(screen));
+  },
   waiting({ busyMs }) {
+    if (inputAt !== null) {
+      hooks.keyToPromptMs.push(performance.now() - inputAt);
+      inputAt = null;
+    }
     hooks.busyMs.push(busyMs);
     hooks.waiting = true;
     view.setBlinking(true);
@@ -228,6 +248,7 @@ function pick(event, long) {
     return;
   }
   if (program?.tap(x, y, long)) {
+    noteInput();
     sessionStarted = true;
   }
 }
@@ -306,6 +327,7 @@ async function isolate() {
     });
   }
   sessionStorage.setItem('isolating', '1');
+  reloading = true;
   window.location.reload();
   return null;
 }
@@ -379,10 +401,16 @@ linkButton.addEventListener('click', () => {
   linkToParent();
   canvas.focus({ preventScroll: true });
 });
+// The reload for isolation loses nothing, so it need not ask.
 window.addEventListener('beforeunload', (event) => {
-  if (sessionStarted) {
+  if (sessionStarted && !reloading) {
     event.preventDefault();
     event.returnValue = '';
+  }
+});
+window.addEventListener('pagehide', () => {
+  if (reloading) {
+    sessionStorage.setItem(kCarriedKeys, JSON.stringify(keysBeforeStart));
   }
 });
 window.addEventListener('resize', fitDisplay);
