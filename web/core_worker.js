@@ -11,6 +11,11 @@
 const kRingHeader = 2;
 let ring = null;
 let taken = 0;
+// The prompt's screen also goes into shared memory as the program goes to wait (prompt_slot.js).
+let promptSlot = null;
+let screensShown = 0;
+let waits = 0;
+let promptScreen = null;
 // When the program last woke from a wait: what it did since is the time it was busy.
 let wokeAt = performance.now();
 const napping = new Int32Array(new SharedArrayBuffer(4));
@@ -55,8 +60,28 @@ function traceFiles(FS) {
   return files;
 }
 
+// A screen with its text is a prompt's; the next wait waits at it.
+function showScreen(screen) {
+  const numbered = { ...screen, seq: ++screensShown };
+  if (screen.text !== null) {
+    promptScreen = { ...numbered, bits: screen.bits.slice() };
+  }
+  post({ type: 'screen', ...numbered }, [screen.bits.buffer]);
+}
+
+function tellWaiting() {
+  const busyMs = performance.now() - wokeAt;
+  ++waits;
+  if (promptScreen !== null) {
+    promptSlot.write(promptScreen, waits, taken, busyMs);
+  }
+  post({ type: 'waiting', wait: waits, taken, busyMs });
+}
+
 self.onmessage = ({ data }) => {
   ring = new Int32Array(data.ring);
+  self.importScripts('prompt_slot.js');
+  promptSlot = new self.PromptSlot(data.prompt);
   self.Module = {
     print: (text) => post({ type: 'print', text }),
     printErr: (text) => console.warn(text),
@@ -64,8 +89,8 @@ self.onmessage = ({ data }) => {
     page: {
       settings: data.settings,
       post,
-      showScreen: (screen) => post({ type: 'screen', ...screen }, [screen.bits.buffer]),
-      tellWaiting: () => post({ type: 'waiting', taken, busyMs: performance.now() - wokeAt }),
+      showScreen,
+      tellWaiting,
       takeInput,
       // milliseconds < 0: for as long as it takes.
       waitForInput: (milliseconds) => {

@@ -26,18 +26,23 @@ const hooks = {
   waiting: false,
   screens: 0,
   busyMs: [],
+  keyToPromptMs: [],
   latestGrey: () => latest && greyOf(latest),
 };
 window.twiglings = hooks;
 
 let program = null;
 // Keys typed before the program's worker is started; the program, in turn, keeps every early key
-// until its first screen shows.
-const keysBeforeStart = [];
+// until its first screen shows. The first visit's reload for cross-origin isolation carries them
+// across in the tab's storage.
+const kCarriedKeys = 'keys-before-isolation';
+const keysBeforeStart = JSON.parse(sessionStorage.getItem(kCarriedKeys) ?? '[]');
+sessionStorage.removeItem(kCarriedKeys);
+let reloading = false;
 let latest = null;
 let latestText = '';
 let parentGenes = null;
-let sessionStarted = false;
+let sessionStarted = keysBeforeStart.length > 0;
 let audio = null;
 
 // What a link or setting said, as the messages quote it: a malformed one can be any length.
@@ -82,7 +87,15 @@ function bell() {
   tone.stop(audio.currentTime + 0.2);
 }
 
+// From a key or tap to the next prompt drawn.
+let inputAt = null;
+
+function noteInput() {
+  inputAt ??= performance.now();
+}
+
 function type(notation) {
+  noteInput();
   audio?.resume();
   sessionStarted = true;
   view.setBlinking(false);
@@ -114,7 +127,7 @@ const handlers = {
     view.show(screen);
     canvas.classList.toggle('picking', screen.picking);
     if (screen.kept) {
-      hooks.snapshots.push(greyOf(screen));
+      handlers.kept(screen);
     }
     if (hooks.screens === 1 &&
         (!status.classList.contains('problem') || status.classList.contains('late'))) {
@@ -122,7 +135,14 @@ const handlers = {
       status.classList.remove('problem', 'late');
     }
   },
+  kept(screen) {
+    hooks.snapshots.push(greyOf(screen));
+  },
   waiting({ busyMs }) {
+    if (inputAt !== null) {
+      hooks.keyToPromptMs.push(performance.now() - inputAt);
+      inputAt = null;
+    }
     hooks.busyMs.push(busyMs);
     hooks.waiting = true;
     view.setBlinking(true);
@@ -207,6 +227,7 @@ function pick(event, long) {
   canvas.focus({ preventScroll: true });
   const { x, y } = view.pixelAt(event.offsetX, event.offsetY);
   if (program?.tap(x, y, long)) {
+    noteInput();
     sessionStarted = true;
   }
 }
@@ -287,6 +308,7 @@ async function isolate() {
     });
   }
   sessionStorage.setItem('isolating', '1');
+  reloading = true;
   window.location.reload();
   return null;
 }
@@ -360,10 +382,16 @@ linkButton.addEventListener('click', () => {
   linkToParent();
   canvas.focus({ preventScroll: true });
 });
+// The reload for isolation loses nothing, so it need not ask.
 window.addEventListener('beforeunload', (event) => {
-  if (sessionStarted) {
+  if (sessionStarted && !reloading) {
     event.preventDefault();
     event.returnValue = '';
+  }
+});
+window.addEventListener('pagehide', () => {
+  if (reloading) {
+    sessionStorage.setItem(kCarriedKeys, JSON.stringify(keysBeforeStart));
   }
 });
 window.addEventListener('resize', fitDisplay);

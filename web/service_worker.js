@@ -17,6 +17,7 @@ const kFiles = [
   'sessions_panel.js',
   'keypad.js',
   'program.js',
+  'prompt_slot.js',
   'screen_view.js',
   'screenshot.js',
   'core_worker.js',

@@ -34,7 +34,7 @@ class ParentsToPage final : public twig::ParentChoiceListener {
 };
 
 // Where the desktop program would give the machine back, the page has nothing to return to.
-void OfferToStartAgain(twig::Platform& platform) {
+void OfferToStartAgain(twig::WebPlatform& platform) {
   twig::Console console(platform);
   console.Locate(12, 30);
   console.PrintText("The program has ended.");
@@ -42,7 +42,7 @@ void OfferToStartAgain(twig::Platform& platform) {
   console.PrintText("Press any key to start again.");
   twig::TellPageSessionEnded();
   platform.DiscardTypeAhead();
-  platform.WaitForKey(console.GetScreen());
+  platform.WaitForAnyKey(console.GetScreen());
 }
 
 // A link's genes, typed through the dialogue; genes the dialogue would refuse are not typed at all.
