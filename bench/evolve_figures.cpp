@@ -8,9 +8,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "app/evolve/evolve_arguments.hpp"
+#include "app/evolve/experiment_outputs.hpp"
 #include "app/evolve/experiment_run.hpp"
 #include "app/evolve/ordered_runs.hpp"
 #include "bench/interleaved_ratio.hpp"
@@ -96,20 +100,42 @@ long PeakKilobytes() {
   return usage.ru_maxrss;
 }
 
+// Every output is written, into a folder of the benchmark's own that is removed again.
+EvolveArguments EveryOutput(const std::filesystem::path& folder, int runs, int generations) {
+  EvolveArguments given;
+  given.strategies = {Strategy::Drift};
+  given.runs = runs;
+  given.generations = generations;
+  given.csv = folder / "table.csv";
+  given.broods = folder / "broods.csv";
+  given.plot = folder / "plot.svg";
+  return given;
+}
+
 // The peak only grows, so each experiment is run after a smaller one has set it.
 void PrintMemory() {
-  const ExperimentPlan plan = FarPlan(20, false);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("twiglings-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directory(folder);
+  ExperimentPlan plan = FarPlan(20, false);
+  plan.keep_broods = true;
   long before = 0;
   for (const int runs : {200, 2000, 20000}) {
+    const EvolveArguments given = EveryOutput(folder, runs, plan.generations);
+    ExperimentOutputs outputs(given, {}, plan.seed);
     RunInOrder(
         runs, 8, [&plan](int task) { return RunExperimentRun(plan, task + 1, Strategy::Drift); },
-        [](RunOutcome& outcome) { benchmark::DoNotOptimize(outcome); });
+        [&outputs](RunOutcome& outcome) { outputs.Take(outcome); });
+    outputs.Finish();
     const long peak = PeakKilobytes();
-    std::printf("| peak memory after %d runs | %ld KiB | +%ld KiB | flat: %s |\n", runs, peak,
-                before == 0 ? 0 : peak - before,
-                before == 0 || peak - before < 1024 ? "yes" : "NO");
+    std::printf(
+        "| peak memory after %d runs with --csv, --broods and --plot | %ld KiB | +%ld KiB | "
+        "flat: %s |\n",
+        runs, peak, before == 0 ? 0 : peak - before,
+        before == 0 || peak - before < 1024 ? "yes" : "NO");
     before = peak;
   }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

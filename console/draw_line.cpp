@@ -1,8 +1,11 @@
 #include "console/draw_line.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace twig {
@@ -214,19 +217,18 @@ void Walk(Rows rows, int start_x, int start_y, int major, int minor, int y_step)
   }
 }
 
-// Pixels from..to of row y, a byte at a time: the bytes at either end through a mask, the bytes
+// Pixels from..to of a row, a byte at a time: the bytes at either end through a mask, the bytes
 // between them whole. Most runs of a sloping line lie within two neighbouring bytes, and where
 // within them is as good as random; so such a run is set through one 16-bit mask split over the
 // two, with no branch to guess, and only longer runs pay for filling the bytes between.
-template <bool kOn, typename Rows>
-inline void SetRun(Rows rows, int y, int from, int to) {
-  if (from < 0 || y < 0) {
+template <bool kOn>
+inline void SetRun(std::uint8_t* row, int bytes_per_row, int from, int to) {
+  if (from < 0) {
     __builtin_unreachable();
   }
-  std::uint8_t* row = rows.Row(y);
   const int first_byte = from / 8;
   const int last_byte = to / 8;
-  if (last_byte - first_byte <= 1 && first_byte < rows.BytesPerRow() - 1) {
+  if (last_byte - first_byte <= 1 && first_byte < bytes_per_row - 1) {
     const unsigned pair_mask = 0xFFFFu >> (from % 8) & 0xFFFFu << (15 - (to - 8 * first_byte));
     Apply<kOn>(row[first_byte], pair_mask >> 8 & 0xFFu);
     Apply<kOn>(row[first_byte + 1], pair_mask & 0xFFu);
@@ -243,32 +245,163 @@ inline void SetRun(Rows rows, int y, int from, int to) {
   Apply<kOn>(row[last_byte], last_mask);
 }
 
-// A line at most half as steep as level, from its left end, as the runs of pixels it sets along
-// each row, with the pixels of the walk above. The walk's remainder, kept below 4 × major, moves
-// the row on once it reaches 4 × major; after the first run it starts below 4 × minor, so each run
-// is q or q + 1 pixels long, q being how many times 4 × minor goes into 4 × major.
+// A run that fits in the four bytes from its first pixel's byte, whatever that pixel's place in
+// the byte, is set through one 32-bit word of them: one write instead of one a byte.
+constexpr int kWindowBytes = 4;
+constexpr int kLongestWindowRun = 8 * kWindowBytes - 7;
+
+// The word's first byte holds its leftmost pixels, as the screen's bytes do.
+inline std::uint32_t InMemoryOrder(std::uint32_t bits) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return __builtin_bswap32(bits);
+  } else {
+    return bits;
+  }
+}
+
+// The leftmost length pixels of a window, 1 ≤ length ≤ 32, as they stand before the move to the
+// run's first pixel.
+inline std::uint32_t WindowOnes(int length) {
+  return static_cast<std::uint32_t>(~std::uint64_t{0} << (64 - length) >> 32);
+}
+
+// A run's pixels, as WindowOnes gives them, from pixel from of the row, through the four bytes from
+// that pixel's byte.
+template <bool kOn>
+inline void SetWindow(std::uint8_t* row, int from, std::uint32_t ones) {
+  if (from < 0) {
+    __builtin_unreachable();
+  }
+  std::uint8_t* window = row + from / 8;
+  const std::uint32_t bits = InMemoryOrder(ones >> (from % 8));
+  std::uint32_t word = 0;
+  std::memcpy(&word, window, sizeof word);
+  word = kOn ? word | bits : word & ~bits;
+  std::memcpy(window, &word, sizeof word);
+}
+
+// Runs of at most kLongestWindowRun pixels, each through SetWindow where its window lies within
+// the row.
+template <bool kOn>
+class ShortRuns {
+ public:
+  explicit ShortRuns(int bytes_per_row)
+      : bytes_per_row_(bytes_per_row), last_window_pixel_(8 * (bytes_per_row - kWindowBytes) + 7) {}
+
+  void Set(std::uint8_t* row, int from, int length, std::uint32_t ones) const {
+    if (from <= last_window_pixel_) {
+      SetWindow<kOn>(row, from, ones);
+    } else {
+      SetRun<kOn>(row, bytes_per_row_, from, from + length - 1);
+    }
+  }
+  void Set(std::uint8_t* row, int from, int length) const {
+    Set(row, from, length, WindowOnes(length));
+  }
+  static std::uint32_t Ones(int length) { return WindowOnes(length); }
+  // The last pixel to which runs of at least shortest pixels ending by end_x can be set without
+  // the test of their window.
+  int UncheckedEnd(int end_x, int shortest) const {
+    return std::min(end_x, last_window_pixel_ + shortest);
+  }
+  void SetUnchecked(std::uint8_t* row, int from, int /*length*/, std::uint32_t ones) const {
+    SetWindow<kOn>(row, from, ones);
+  }
+
+ private:
+  int bytes_per_row_;
+  int last_window_pixel_;
+};
+
+// Runs of any length, a byte at a time.
+template <bool kOn>
+class LongRuns {
+ public:
+  explicit LongRuns(int bytes_per_row) : bytes_per_row_(bytes_per_row) {}
+
+  void Set(std::uint8_t* row, int from, int length, std::uint32_t /*ones*/) const {
+    Set(row, from, length);
+  }
+  void Set(std::uint8_t* row, int from, int length) const {
+    SetRun<kOn>(row, bytes_per_row_, from, from + length - 1);
+  }
+  static std::uint32_t Ones(int /*length*/) { return 0; }
+  static int UncheckedEnd(int end_x, int /*shortest*/) { return end_x; }
+  void SetUnchecked(std::uint8_t* row, int from, int length, std::uint32_t ones) const {
+    Set(row, from, length, ones);
+  }
+
+ private:
+  int bytes_per_row_;
+};
+
+// The runs of a line flatter than a diagonal along its rows, the first and the last given: the
+// walk's remainder, kept below 4 × major, moves the row on once it reaches 4 × major, so that after
+// the first run each run is q or q + 1 pixels long, q being how many times 4 × minor goes into
+// 4 × major. Which of the two is one test of the remainder, with no branch to guess.
+struct Runs {
+  int first;
+  int shortest;
+  int whole;  // 4 × major
+  int step;   // 4 × minor
+};
+
+template <typename Setter, typename Rows>
+void WalkRuns(Rows rows, int x, int y, int end_x, int y_step, Runs runs) {
+  const Setter setter(rows.BytesPerRow());
+  const std::ptrdiff_t row_step = static_cast<std::ptrdiff_t>(y_step) * rows.BytesPerRow();
+  std::uint8_t* row = rows.Row(y);
+  setter.Set(row, x, runs.first);
+  int remainder = 3 * (runs.whole / 4) + runs.first * runs.step - runs.whole;
+  x += runs.first;
+  row += row_step;
+  const int short_fall = runs.shortest * runs.step - runs.whole;  // never positive
+  const std::uint32_t short_ones = Setter::Ones(runs.shortest);
+  const std::uint32_t long_ones = Setter::Ones(runs.shortest + 1);
+  bool longer = false;
+  int run = 0;
+  const auto next_run = [&] {
+    const int after_shortest = remainder + short_fall;
+    longer = after_shortest < 0;
+    run = runs.shortest + (longer ? 1 : 0);
+    remainder = longer ? after_shortest + runs.step : after_shortest;
+  };
+  // The runs that need no test of where they lie come first, in a loop of their own.
+  const int unchecked_end = setter.UncheckedEnd(end_x, runs.shortest);
+  for (next_run(); x + run <= unchecked_end; next_run()) {
+    setter.SetUnchecked(row, x, run, longer ? long_ones : short_ones);
+    x += run;
+    row += row_step;
+  }
+  for (; x + run <= end_x; next_run()) {
+    setter.Set(row, x, run, longer ? long_ones : short_ones);
+    x += run;
+    row += row_step;
+  }
+  setter.Set(row, x, end_x - x + 1);
+}
+
+// A line flatter than a diagonal, from its left end, as the runs of pixels it sets along each row,
+// with the pixels of the walk above. Where it is steeper than half a diagonal every run is one or
+// two pixels and the first is one, which takes no division to know.
 template <bool kOn, typename Rows>
 void WalkRows(Rows rows, int start_x, int start_y, int major, int minor, int y_step) {
   const int end_x = start_x + major;
   if (minor == 0) {
-    SetRun<kOn>(rows, start_y, start_x, end_x);
+    SetRun<kOn>(rows.Row(start_y), rows.BytesPerRow(), start_x, end_x);
     return;
   }
   const int whole = 4 * major;
   const int step = 4 * minor;
-  const int shortest = whole / step;
-  int remainder = 3 * major;
-  int run = (whole - remainder + step - 1) / step;
-  int x = start_x;
-  int y = start_y;
-  while (x + run <= end_x) {
-    SetRun<kOn>(rows, y, x, x + run - 1);
-    remainder += run * step - whole;
-    x += run;
-    y += y_step;
-    run = remainder + shortest * step >= whole ? shortest : shortest + 1;
+  const int shortest = 2 * minor > major ? 1 : whole / step;
+  // ceil((4 × major − 3 × major) / step): the remainder starts at 3 × major.
+  const int first = step >= major ? 1 : (major + step - 1) / step;
+  const Runs runs{first, shortest, whole, step};
+  if (shortest < kLongestWindowRun) {
+    WalkRuns<ShortRuns<kOn>>(rows, start_x, start_y, end_x, y_step, runs);
+  } else {
+    WalkRuns<LongRuns<kOn>>(rows, start_x, start_y, end_x, y_step, runs);
   }
-  SetRun<kOn>(rows, y, x, end_x);
 }
 
 constexpr int kShortestRunLine = 12;
@@ -283,8 +416,7 @@ void DrawWithin(Rows rows, Point first, Point second) {
   const int dx = static_cast<int>(end.x - start.x);
   const int dy = static_cast<int>(std::abs(end.y - start.y));
   const int y_step = end.y > start.y ? 1 : -1;
-  // Runs of one pixel, and short lines, whose runs cost two divisions to find, are set faster
-  // one pixel at a time than through masks.
+  // Short flat lines, whose runs cost two divisions to find, are set faster one pixel at a time.
   if (2 * dy <= dx && dx >= kShortestRunLine) {
     WalkRows<kOn>(rows, start_x, start_y, dx, dy, y_step);
   } else if (dy < dx) {

@@ -7,6 +7,8 @@
 #include "console/integer.hpp"
 #include "console/screen.hpp"
 #include "drawing/branch_end.hpp"
+#include "drawing/line_patterns.hpp"
+#include "drawing/relative_line.hpp"
 
 namespace twig {
 
@@ -18,14 +20,6 @@ struct TreeShape {
   Integer iterations;
 
   friend bool operator==(const TreeShape&, const TreeShape&) = default;
-};
-
-// A line of a tree, from its stem's top.
-struct RelativeLine {
-  int x1;
-  int y1;
-  int x2;
-  int y2;
 };
 
 // A tree drawn once already, kept for the trees of its shape still to come. Where both of a
@@ -45,8 +39,8 @@ class KnownShape {
   bool FitsAt(Point stem_top) const;
   // The tree's pixels from this stem's top, where it fits. From the shape's third tree on, a
   // picture of the whole tree, made once, is laid onto the part of the screen that no line running
-  // off the screen can reach, and only the lines that reach outside that part are drawn one by one,
-  // through the screen's clipping.
+  // off the screen can reach, and only the lines that reach outside that part are drawn one by one:
+  // by their patterns where they lie wholly on the screen, otherwise through its clipping.
   void DrawAt(Screen& screen, Point stem_top);
   // What it holds, picture included once made.
   std::size_t Bytes() const;
@@ -62,9 +56,15 @@ class KnownShape {
     int last_row;
   };
   Inner InnerPart(int x, int y) const;
-  static bool LiesWithin(const RelativeLine& line, int x, int y, const Inner& inner);
-  // Whether the line's box, from this stem's top, meets the part.
-  static bool Meets(const RelativeLine& line, int x, int y, const Inner& part);
+  // The least box that holds a line, or the lines, from the stem's top.
+  struct Box {
+    int left;
+    int top;
+    int right;
+    int bottom;
+  };
+  static bool Within(const Box& box, const Box& part);
+  static bool Meets(const Box& box, const Box& part);
   void MakePicture(int alignment);
   void LayPicture(Screen& screen, int x, int y, const Inner& inner) const;
   std::size_t PictureBytes() const;
@@ -73,11 +73,10 @@ class KnownShape {
   std::vector<RelativeLine> lines_;
   int reach_across_;
   int reach_down_;
-  int left_ = 0;  // the extent of the lines
-  int top_ = 0;
-  int right_ = 0;
-  int bottom_ = 0;
-  int trees_ = 1;  // drawn so far, the one that left the lines included
+  LinePatterns patterns_;
+  std::vector<Box> boxes_;  // each line's
+  Box extent_{0, 0, 0, 0};  // the lines', and the stem's top
+  int trees_ = 1;           // drawn so far, the one that left the lines included
   // The picture's rows of packed pixels, column 0 a byte's first pixel for stems' tops whose x
   // leaves this remainder by 8.
   std::vector<std::uint8_t> picture_;

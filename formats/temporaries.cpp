@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <set>
 #include <string>
@@ -16,8 +16,17 @@ namespace twig {
 namespace {
 
 constexpr std::size_t kLongestPath = 4096;
-char in_flight[kLongestPath] = {};
-volatile std::sig_atomic_t has_in_flight = 0;
+constexpr std::size_t kSlots = 8;
+
+// A slot is claimed by the thread that moves it from Free to Filling, and read by the signal
+// handler only once Noted; lock-free atomics are safe in a handler.
+enum SlotState : int { kFree, kFilling, kNoted };
+struct Slot {
+  std::atomic<int> state{kFree};
+  char path[kLongestPath] = {};
+};
+Slot in_flight[kSlots];
+static_assert(std::atomic<int>::is_always_lock_free);
 
 constexpr auto kStaleAfter = std::chrono::minutes(1);
 
@@ -44,22 +53,35 @@ bool IsStale(const std::filesystem::path& path) {
 
 }  // namespace
 
-void NoteTemporaryInFlight(const std::filesystem::path& path) noexcept {
+int NoteTemporaryInFlight(const std::filesystem::path& path) noexcept {
   const std::string& name = path.native();
   if (name.size() >= kLongestPath) {
-    return;
+    return -1;
   }
-  has_in_flight = 0;
-  std::memcpy(in_flight, name.c_str(), name.size() + 1);
-  has_in_flight = 1;
+  for (std::size_t slot = 0; slot < kSlots; ++slot) {
+    int free = kFree;
+    if (in_flight[slot].state.compare_exchange_strong(free, kFilling)) {
+      std::memcpy(in_flight[slot].path, name.c_str(), name.size() + 1);
+      in_flight[slot].state = kNoted;
+      return static_cast<int>(slot);
+    }
+  }
+  return -1;
 }
 
-void ForgetTemporaryInFlight() noexcept { has_in_flight = 0; }
+void ForgetTemporaryInFlight(int slot) noexcept {
+  if (slot >= 0) {
+    in_flight[slot].state = kFree;
+  }
+}
 
-void RemoveTemporaryInFlight() noexcept {
-  if (has_in_flight != 0) {
-    ::unlink(in_flight);
-    has_in_flight = 0;
+void RemoveTemporariesInFlight() noexcept {
+  for (Slot& slot : in_flight) {
+    int noted = kNoted;
+    if (slot.state.compare_exchange_strong(noted, kFilling)) {
+      ::unlink(slot.path);
+      slot.state = kFree;
+    }
   }
 }
 

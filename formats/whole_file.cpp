@@ -1,19 +1,17 @@
 #include "formats/whole_file.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <optional>
 #include <string>
 
-#include "formats/descriptor_name.hpp"
 #include "formats/pending_stop.hpp"
 #include "formats/temporaries.hpp"
+#include "formats/whole_file_writer.hpp"
 #include "formats/write_error.hpp"
 
 namespace twig {
@@ -52,35 +50,6 @@ std::string FreshName() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
   return std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" +
          std::to_string(++count) + "-" + std::to_string(now % 1000000);
-}
-
-void WriteInto(int descriptor, std::string_view contents, std::string_view what,
-               const std::filesystem::path& shown) {
-  if (const int error = WriteAll(descriptor, contents); error != 0) {
-    throw CannotWrite(what, shown, error);
-  }
-}
-
-// `truncate` for a regular file rewritten in place; a device or a FIFO is only written.
-void WriteInPlace(const std::filesystem::path& target, std::string_view contents,
-                  std::string_view what, const std::filesystem::path& shown, bool truncate) {
-  const int descriptor = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | (truncate ? O_TRUNC : 0));
-  if (descriptor < 0) {
-    throw CannotWrite(what, shown, errno);
-  }
-  const int error = WriteAll(descriptor, contents);
-  if (::close(descriptor) != 0 && error == 0) {
-    throw CannotWrite(what, shown, errno);
-  }
-  if (error != 0) {
-    throw CannotWrite(what, shown, error);
-  }
-}
-
-// A folder that takes no new file may still hold a file that takes writing: that file is then
-// rewritten in place, as cp does, without the whole-or-nothing promise of a rename.
-bool FolderRefusesNewFiles(int error_number) {
-  return error_number == EACCES || error_number == EPERM;
 }
 
 // Signals are held off while the temporary is created and noted, so that a stop signal's handler
@@ -140,7 +109,7 @@ FreshFile::FreshFile(const std::filesystem::path& folder, std::string_view what,
   if (descriptor_ < 0) {
     throw CannotWrite(what, shown, errno);
   }
-  NoteTemporaryInFlight(path_);
+  slot_ = NoteTemporaryInFlight(path_);
 }
 
 FreshFile::~FreshFile() {
@@ -150,7 +119,7 @@ FreshFile::~FreshFile() {
   if (!kept_) {
     ::unlink(path_.c_str());
   }
-  ForgetTemporaryInFlight();
+  ForgetTemporaryInFlight(slot_);
 }
 
 void FreshFile::Close(std::string_view what, const std::filesystem::path& shown) {
@@ -166,39 +135,15 @@ void FreshFile::RenameTo(const std::filesystem::path& target, std::string_view w
     throw CannotWrite(what, target, errno);
   }
   kept_ = true;
-  ForgetTemporaryInFlight();
+  ForgetTemporaryInFlight(slot_);
+  slot_ = -1;
 }
 
 void WriteWholeFile(const std::filesystem::path& path, std::string_view contents,
                     std::string_view what) {
-  if (const std::optional<int> descriptor = OutputDescriptorNamed(path)) {
-    WriteInto(*descriptor, contents, what, path);
-    return;
-  }
-  const std::filesystem::path target = FinalTarget(path, what);
-  struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (exists && !S_ISREG(existing.st_mode)) {
-    WriteInPlace(target, contents, what, path, false);
-    return;
-  }
-  std::optional<FreshFile> fresh;
-  try {
-    fresh.emplace(target.parent_path(), what, path);
-  } catch (const WriteError& error) {
-    if (!exists || !FolderRefusesNewFiles(error.ErrorNumber()) ||
-        ::access(target.c_str(), W_OK) != 0) {
-      throw;
-    }
-    WriteInPlace(target, contents, what, path, true);
-    return;
-  }
-  if (exists && ::fchmod(fresh->Descriptor(), existing.st_mode & 07777) != 0) {
-    throw CannotWrite(what, path, errno);
-  }
-  WriteInto(fresh->Descriptor(), contents, what, path);
-  fresh->Close(what, path);
-  fresh->RenameTo(target, what);
+  WholeFileWriter writer(path, what);
+  writer.Write(contents);
+  writer.Finish();
 }
 
 }  // namespace twig

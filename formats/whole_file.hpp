@@ -40,6 +40,7 @@ class FreshFile {
  private:
   std::filesystem::path path_;
   int descriptor_ = -1;
+  int slot_ = -1;  // among the temporaries in flight
   bool kept_ = false;
 };
 

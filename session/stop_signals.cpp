@@ -1,5 +1,7 @@
 #include "session/stop_signals.hpp"
 
+#include <pthread.h>
+
 #include <csignal>
 
 #include "formats/temporaries.hpp"
@@ -23,7 +25,7 @@ void OnStopSignal(int signal) {
 }
 
 void EndAtOnce(int signal) {
-  RemoveTemporaryInFlight();
+  RemoveTemporariesInFlight();
   ::signal(signal, SIG_DFL);
   ::raise(signal);
 }
@@ -49,6 +51,15 @@ void Catch(void (*handler)(int)) {
 void WatchStopSignals() { Catch(OnStopSignal); }
 
 void EndAtOnceOnStopSignals() { Catch(EndAtOnce); }
+
+void LeaveStopSignalsToOtherThreads() {
+  sigset_t stops;
+  sigemptyset(&stops);
+  for (const int signal : kStopSignals) {
+    sigaddset(&stops, signal);
+  }
+  ::pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+}
 
 void ThrowIfStopRequested() {
   if (const int signal = PendingStopSignal(); signal != 0) {

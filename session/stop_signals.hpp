@@ -11,9 +11,13 @@ namespace twig {
 // or write held up by a FIFO or a full pipe returns, and its caller sees the signal noted.
 void WatchStopSignals();
 
-// For the tools, which check for no signal as they work: a stop signal removes the temporary of
-// the whole-file write under way and ends the program by that signal.
+// For the tools, which check for no signal as they work: a stop signal removes the temporaries of
+// the whole-file writes under way and ends the program by that signal.
 void EndAtOnceOnStopSignals();
+
+// Blocks the stop signals in the calling thread, so that they go to another: to the thread that
+// creates temporaries with the signals held off, and so never between creating one and noting it.
+void LeaveStopSignalsToOtherThreads();
 
 // Throws StopRequested when a stop signal has been caught.
 void ThrowIfStopRequested();

@@ -67,8 +67,9 @@ self.onmessage = ({ data }) => {
       showScreen: (screen) => post({ type: 'screen', ...screen }, [screen.bits.buffer]),
       tellWaiting: () => post({ type: 'waiting', taken, busyMs: performance.now() - wokeAt }),
       takeInput,
-      waitForInput: () => {
-        Atomics.wait(ring, 0, taken);
+      // milliseconds < 0: for as long as it takes.
+      waitForInput: (milliseconds) => {
+        Atomics.wait(ring, 0, taken, milliseconds < 0 ? Infinity : milliseconds);
         wokeAt = performance.now();
       },
       sleep: (milliseconds) => Atomics.wait(napping, 0, 0, milliseconds),

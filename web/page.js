@@ -1,11 +1,13 @@
 // The page around the program: the screen, the keyboard and the keypad, the bell, the buttons, the
 // printer copy and the screen reader's mirror. The program itself runs in a worker (program.js).
 
+import { KeptSessions } from './kept_sessions.js';
 import { notationOf } from './key_notation.js';
 import { attachKeypad } from './keypad.js';
 import { Program } from './program.js';
 import { greyOf, kHeight, kWidth, ScreenView } from './screen_view.js';
 import { saveScreenshot } from './screenshot.js';
+import { attachSessionsPanel } from './sessions_panel.js';
 
 const canvas = document.getElementById('screen');
 const display = document.getElementById('display');
@@ -20,6 +22,7 @@ const hooks = {
   snapshots: [],
   trace: null,
   sessionsEnded: 0,
+  sessionsOpened: 0,
   waiting: false,
   screens: 0,
   busyMs: [],
@@ -141,6 +144,17 @@ const handlers = {
   parent({ genes }) {
     parentGenes = genes;
     linkButton.disabled = false;
+  },
+  keptSessionStarted({ text, generations }) {
+    kept.start(text, generations);
+    showSessions();
+  },
+  keptPiece({ piece }) {
+    kept.append(piece);
+  },
+  keptGenerations({ generations }) {
+    kept.setGenerations(generations);
+    showSessions();
   },
 };
 
@@ -301,7 +315,25 @@ async function start() {
   };
   program = new Program(settings, handlers);
   keysBeforeStart.splice(0).forEach((notation) => program.type(notation));
+  // An opened session (?watch: watched) takes the place of the one under way, which is kept; the
+  // link's genes and the scripted keys were the first session's.
+  openSession = (text) => {
+    program.end();
+    hooks.waiting = false;
+    ++hooks.sessionsOpened;
+    program = new Program({ ...settings, keys: '', genes: null, session: text,
+      watch: address.has('watch') }, handlers);
+  };
 }
+
+// Sessions the browser will not keep are said once; play goes on.
+const kept = new KeptSessions((error) => {
+  reportProblem(`Sessions are not kept here: the browser refuses its storage (${error.name}).`);
+});
+hooks.kept = kept;
+let openSession = () => {};
+const showSessions = attachSessionsPanel(kept, (text) => openSession(text),
+  () => canvas.focus({ preventScroll: true }));
 
 canvas.addEventListener('keydown', onScreenKey);
 canvas.addEventListener('pointerdown', onScreenPointerDown);
@@ -337,4 +369,5 @@ window.addEventListener('beforeunload', (event) => {
 window.addEventListener('resize', fitDisplay);
 fitDisplay();
 canvas.focus({ preventScroll: true });
+showSessions();
 start();

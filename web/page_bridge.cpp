@@ -41,7 +41,7 @@ EM_JS(int, JsTakeInput, (char** keys, int* x, int* y), {
   HEAP32[y >> 2] = input.y;
   return input.long ? 3 : 2;
 });
-EM_JS(void, JsWaitForInput, (), { Module.page.waitForInput(); });
+EM_JS(void, JsWaitForInput, (int milliseconds), { Module.page.waitForInput(milliseconds); });
 EM_JS(void, JsSleep, (int milliseconds), { Module.page.sleep(milliseconds); });
 EM_JS(int, JsTimeOfDay, (), {
   const now = new Date();
@@ -62,6 +62,20 @@ EM_JS(char*, JsStartingGenes, (), {
   return genes === null ? 0 : allocateUTF8(genes);
 });
 EM_JS(int, JsWantsTrace, (), { return Module.page.settings.trace ? 1 : 0; });
+EM_JS(char*, JsOpenedSession, (), {
+  const session = Module.page.settings.session;
+  return session === undefined || session === null ? 0 : allocateUTF8(session);
+});
+EM_JS(int, JsWantsWatch, (), { return Module.page.settings.watch ? 1 : 0; });
+EM_JS(void, JsStartKeptSession, (const char* text, int length, int generations), {
+  Module.page.post({ type: 'keptSessionStarted', text: UTF8ToString(text, length), generations });
+});
+EM_JS(void, JsKeep, (const char* piece, int length), {
+  Module.page.post({ type: 'keptPiece', piece: UTF8ToString(piece, length) });
+});
+EM_JS(void, JsKeptGenerations, (int generations), {
+  Module.page.post({ type: 'keptGenerations', generations });
+});
 EM_JS(void, JsReportProblem, (const char* text, int length), {
   Module.page.post({ type: 'problem', text: UTF8ToString(text, length) });
 });
@@ -72,6 +86,14 @@ std::string TakeString(char* text) {
   std::string taken(text);
   std::free(text);
   return taken;
+}
+
+// A setting the page may leave out: none for a null pointer.
+std::optional<std::string> TakeStringIfAny(char* text) {
+  if (text == nullptr) {
+    return std::nullopt;
+  }
+  return TakeString(text);
 }
 
 twig::TimeOfDay FromHundredths(int hundredths) {
@@ -124,7 +146,9 @@ std::optional<PageInput> TakePageInput() {
   }
 }
 
-void WaitForPageInput() { JsWaitForInput(); }
+void WaitForPageInput() { JsWaitForInput(-1); }
+
+void WaitForPageInputWithin(int milliseconds) { JsWaitForInput(milliseconds); }
 
 void SleepOnPage(int milliseconds) { JsSleep(milliseconds); }
 
@@ -160,15 +184,21 @@ std::optional<TimeOfDay> PageFixedClock() {
 
 std::string PageScriptedKeys() { return TakeString(JsScriptedKeys()); }
 
-std::optional<std::string> PageStartingGenes() {
-  char* genes = JsStartingGenes();
-  if (genes == nullptr) {
-    return std::nullopt;
-  }
-  return TakeString(genes);
-}
+std::optional<std::string> PageStartingGenes() { return TakeStringIfAny(JsStartingGenes()); }
 
 bool PageWantsTrace() { return JsWantsTrace() != 0; }
+
+std::optional<std::string> PageOpenedSession() { return TakeStringIfAny(JsOpenedSession()); }
+
+bool PageWantsWatch() { return JsWantsWatch() != 0; }
+
+void StartKeptSessionOnPage(std::string_view text, int generations) {
+  JsStartKeptSession(text.data(), static_cast<int>(text.size()), generations);
+}
+
+void KeepOnPage(std::string_view piece) { JsKeep(piece.data(), static_cast<int>(piece.size())); }
+
+void TellPageKeptGenerations(int generations) { JsKeptGenerations(generations); }
 
 void ReportProblemOnPage(std::string_view problem) {
   JsReportProblem(problem.data(), static_cast<int>(problem.size()));

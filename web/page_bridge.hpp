@@ -42,6 +42,8 @@ void TellPageWaiting();
 std::optional<PageInput> TakePageInput();
 // Blocks the worker until the page has sent something (at once when it has).
 void WaitForPageInput();
+// The same, but for no longer than `milliseconds`.
+void WaitForPageInputWithin(int milliseconds);
 void SleepOnPage(int milliseconds);
 
 TimeOfDay PageTimeOfDay();
@@ -57,6 +59,17 @@ std::string PageScriptedKeys();
 // ?genes=G1,...,G8, the starting genes a link carries (not for tests only).
 std::optional<std::string> PageStartingGenes();
 bool PageWantsTrace();
+
+// The session the page opened from its storage or a file, to continue it, and whether it is to be
+// watched (?watch).
+std::optional<std::string> PageOpenedSession();
+bool PageWantsWatch();
+
+// The page keeps the session in the browser's storage: a new kept session that starts with
+// `text`, a piece more of the latest, the broods its line holds.
+void StartKeptSessionOnPage(std::string_view text, int generations);
+void KeepOnPage(std::string_view piece);
+void TellPageKeptGenerations(int generations);
 
 void ReportProblemOnPage(std::string_view problem);
 // A session has ended and the screen offers to start again.

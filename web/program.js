@@ -27,6 +27,11 @@ export class Program {
     this.worker.postMessage({ ring: this.ring.buffer, settings });
   }
 
+  // The program stops where it is, to make room for another.
+  end() {
+    this.worker.terminate();
+  }
+
   // Keys in the key notation. False when the program has not taken enough of the earlier ones.
   type(notation) {
     if (this.early !== null) {

@@ -9,12 +9,16 @@ function twoDigits(value) {
   return String(value).padStart(2, '0');
 }
 
+// YYYYMMDD-HHMMSS in local time, as the desktop names its shots and kept sessions.
+export function localStamp(date) {
+  return `${date.getFullYear()}${twoDigits(date.getMonth() + 1)}` +
+    `${twoDigits(date.getDate())}-${twoDigits(date.getHours())}` +
+    `${twoDigits(date.getMinutes())}${twoDigits(date.getSeconds())}`;
+}
+
 // twiglings-YYYYMMDD-HHMMSS.png, and for later shots within the same second -2, -3, ...
 export function screenshotName(taken, shotInSecond) {
-  const stamp = `${taken.getFullYear()}${twoDigits(taken.getMonth() + 1)}` +
-    `${twoDigits(taken.getDate())}-${twoDigits(taken.getHours())}` +
-    `${twoDigits(taken.getMinutes())}${twoDigits(taken.getSeconds())}`;
-  return `twiglings-${stamp}${shotInSecond > 1 ? `-${shotInSecond}` : ''}.png`;
+  return `twiglings-${localStamp(taken)}${shotInSecond > 1 ? `-${shotInSecond}` : ''}.png`;
 }
 
 const kCrcTable = Array.from({ length: 256 }, (_, byte) => {

@@ -13,6 +13,8 @@ const kFiles = [
   'page.css',
   'page.js',
   'key_notation.js',
+  'kept_sessions.js',
+  'sessions_panel.js',
   'keypad.js',
   'program.js',
   'screen_view.js',

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <exception>
 #include <optional>
 #include <string>
@@ -7,13 +8,18 @@
 #include "breeding/parent_choice_listener.hpp"
 #include "console/console.hpp"
 #include "formats/key_script.hpp"
+#include "formats/key_stream.hpp"
 #include "formats/usage_error.hpp"
+#include "platform/watch_pacing.hpp"
 #include "session/back_and_forward.hpp"
 #include "session/brood_pick.hpp"
+#include "session/continuation.hpp"
 #include "session/decorator_stack.hpp"
 #include "session/kept_line.hpp"
+#include "session/listener_pair.hpp"
 #include "session/run_session.hpp"
 #include "session/starting_genes.hpp"
+#include "web/kept_on_page.hpp"
 #include "web/page_bridge.hpp"
 #include "web/web_platform.hpp"
 
@@ -53,22 +59,57 @@ std::vector<twig::Key> StartingGeneKeys() {
   }
 }
 
-// One session, which Back and Forward replay as the window does. The page's settings for tests
-// (the scripted keys, the fixed clock, the trace) are the first session's only.
+// One session, which Back and Forward replay as the window does, kept in the browser's storage.
+// A session the page opened is continued at its last brood, or watched from its first. The page's
+// settings for tests (the scripted keys, the fixed clock, the trace) are the first session's only.
 void RunSessionWithBackAndForward(twig::WebPlatform& page, twig::ParentChoiceListener& parents,
-                                  twig::StackSettings settings) {
-  twig::KeptLine line;
+                                  twig::StackSettings settings,
+                                  std::optional<twig::RecordedSession> opened = std::nullopt) {
+  twig::KeptLine line(opened.value_or(twig::RecordedSession{}));
+  twig::KeptOnPage kept(line);
+  line.AddSink(kept);
   twig::NoKeptSessions none;
   std::optional<twig::BackAndForward> back_and_forward;
+  twig::Platform* base = &page;
+  std::optional<twig::WatchPacing> watching;
+  if (opened && twig::PageWantsWatch()) {
+    settings.resumed = twig::WatchingStart(line, std::move(*opened));
+    watching.emplace(
+        page,
+        [&page](const twig::Screen& screen, std::chrono::milliseconds most) {
+          return page.WaitForKeyWithin(screen, most);
+        },
+        twig::kDefaultWatchPace, [&back_and_forward] { return back_and_forward->HasAhead(); });
+    base = &*watching;
+  } else if (opened) {
+    settings.resumed = twig::ContinuationOf(*opened);
+  }
   settings.navigate = [&back_and_forward](const twig::Key& key) {
     return back_and_forward->Handle(key);
   };
   settings.replayable = true;
   settings.keeper = &line;
-  twig::DecoratorStack stack(page, std::move(settings));
+  twig::DecoratorStack stack(*base, std::move(settings));
   back_and_forward.emplace(
       line, *stack.Resuming(), page, [](const std::vector<std::string>& /*lines*/) {}, none);
-  back_and_forward->Run(stack.Top(), {{}, &parents}, [](const twig::BroodGenes& /*brood*/) {});
+  twig::ListenerPair listeners(&parents, &kept);
+  back_and_forward->Run(stack.Top(), {{}, &listeners}, [](const twig::BroodGenes& /*brood*/) {});
+}
+
+// The session the page opened, read as a kept session is read; one that cannot be read is said
+// on the page, and a new session starts instead.
+std::optional<twig::RecordedSession> OpenedSession() {
+  const std::optional<std::string> text = twig::PageOpenedSession();
+  if (!text) {
+    return std::nullopt;
+  }
+  try {
+    return twig::ParseKeptSession(*text);
+  } catch (const twig::KeyScriptError& error) {
+    twig::ReportProblemOnPage(std::string("The session cannot be read: ") + error.what() +
+                              "; a new session starts.");
+    return std::nullopt;
+  }
 }
 
 // The link's genes first, as the command line's --genes comes before its keys.
@@ -99,7 +140,7 @@ int main() {
   try {
     ParentsToPage parents;
     twig::WebPlatform page(twig::PageWantsTrace(), twig::BroodPickRule());
-    RunSessionWithBackAndForward(page, parents, FirstSessionSettings());
+    RunSessionWithBackAndForward(page, parents, FirstSessionSettings(), OpenedSession());
     for (;;) {
       OfferToStartAgain(page);
       RunSessionWithBackAndForward(page, parents, {});

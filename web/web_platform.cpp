@@ -17,17 +17,35 @@ WebPlatform::WebPlatform(bool keep_snapshots, PickRule pick)
 }
 
 Key WebPlatform::WaitForKey(const Screen& screen) {
+  return *WaitForKeyBefore(screen, std::nullopt);
+}
+
+std::optional<Key> WebPlatform::WaitForKeyWithin(const Screen& screen,
+                                                 std::chrono::milliseconds most) {
+  return WaitForKeyBefore(screen, std::chrono::steady_clock::now() + most);
+}
+
+std::optional<Key> WebPlatform::WaitForKeyBefore(
+    const Screen& screen, std::optional<std::chrono::steady_clock::time_point> deadline) {
   Show(screen, true);
   TakePageInputs(screen);
   std::optional<Key> key = typed_.TakeNext();
   while (!key) {
     TellPageWaiting();
-    WaitForPageInput();
+    if (!deadline) {
+      WaitForPageInput();
+    } else if (const auto left = *deadline - std::chrono::steady_clock::now();
+               left > std::chrono::milliseconds::zero()) {
+      WaitForPageInputWithin(
+          static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+    } else {
+      break;
+    }
     TakePageInputs(screen);
     key = typed_.TakeNext();
   }
   RequestAttention(typed_.HoldsActing());
-  return *key;
+  return key;
 }
 
 void WebPlatform::DiscardTypeAhead() {

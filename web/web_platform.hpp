@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "console/platform.hpp"
 #include "platform/pick_rule.hpp"
 #include "platform/typed_keys.hpp"
@@ -16,6 +19,8 @@ class WebPlatform final : public Platform {
   WebPlatform(bool keep_snapshots, PickRule pick);
 
   Key WaitForKey(const Screen& screen) override;
+  // As WaitForKey, but gives up when no key has come within `most` (for a session watched).
+  std::optional<Key> WaitForKeyWithin(const Screen& screen, std::chrono::milliseconds most);
   void DiscardTypeAhead() override;
   TimeOfDay ReadClock() override;
   void SoundBell() override;
@@ -25,6 +30,8 @@ class WebPlatform final : public Platform {
   std::optional<Key> Attend(const Screen& screen) override;
 
  private:
+  std::optional<Key> WaitForKeyBefore(
+      const Screen& screen, std::optional<std::chrono::steady_clock::time_point> deadline);
   // A screen that waits for a key is shown with its text, for the screen reader's mirror.
   void Show(const Screen& screen, bool waiting, bool kept = false);
   // Moves what the page has sent into typed_; a tap becomes the keys it stands for.

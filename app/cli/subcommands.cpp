@@ -21,8 +21,8 @@ std::unique_ptr<CLI::App> Described() {
   return Declare(options);
 }
 
-// A tool that writes its output whole at its end has nothing to save: a stop signal ends it at
-// once.
+// A tool whose outputs appear only whole has nothing to save: a stop signal ends it at once,
+// removing the temporaries it was writing.
 template <int (*Run)(std::span<const std::string_view>)>
 int EndingAtOnceOnSignals(std::span<const std::string_view> arguments) {
   EndAtOnceOnStopSignals();
@@ -34,7 +34,8 @@ constexpr std::array kSubcommands = {
                EndingAtOnceOnSignals<RunRenderCommand>},
     Subcommand{"history", Described<HistoryOptions, DeclareHistory>,
                EndingAtOnceOnSignals<RunHistoryCommand>},
-    Subcommand{"evolve", Described<EvolveArguments, DeclareEvolve>, RunEvolveCommand},
+    Subcommand{"evolve", Described<EvolveArguments, DeclareEvolve>,
+               EndingAtOnceOnSignals<RunEvolveCommand>},
 };
 
 }  // namespace

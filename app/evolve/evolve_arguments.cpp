@@ -8,6 +8,7 @@
 #include "app/cli/declare_options.hpp"
 #include "app/cli/output_format.hpp"
 #include "app/cli/parse_arguments.hpp"
+#include "app/evolve/experiment_plot.hpp"
 #include "formats/gene_set_file.hpp"
 #include "formats/quoted_input.hpp"
 
@@ -157,7 +158,9 @@ void DeclareOutputs(CLI::App& app, EvolveArguments& given) {
            [&given](const std::string& value) { given.records = value; });
   AddValue(app, "--plot", "FILE",
            ".svg or .png: per strategy the median distance by generation with its 10-90 % band "
-           "and every run as a faint line, and the generations each run took to reach the target",
+           "and its first " +
+               std::to_string(ExperimentPlot::kRunsDrawn) +
+               " runs as faint lines, and the generations each run took to reach the target",
            [&given](const std::string& value) { given.plot = value; });
   AddValue(app, "--broods", "FILE.csv",
            "one row per individual per generation: run, strategy, generation, individual, chosen "

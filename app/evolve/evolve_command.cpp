@@ -8,20 +8,15 @@
 #include <vector>
 
 #include "app/cli/command_line.hpp"
-#include "app/evolve/arrival_summary.hpp"
 #include "app/evolve/evolve_arguments.hpp"
-#include "app/evolve/experiment_plot.hpp"
-#include "app/evolve/experiment_table.hpp"
+#include "app/evolve/experiment_outputs.hpp"
 #include "app/evolve/ordered_runs.hpp"
-#include "app/evolve/progress_line.hpp"
 #include "app/files/output_ending.hpp"
 #include "app/files/output_file.hpp"
 #include "app/files/output_is_input.hpp"
-#include "app/run/brood_rows.hpp"
 #include "console/screen.hpp"
 #include "formats/picture_file.hpp"
 #include "formats/quoted_input.hpp"
-#include "formats/whole_file.hpp"
 #include "platform/standard_output.hpp"
 #include "session/exit_status.hpp"
 
@@ -64,10 +59,6 @@ Target TargetOf(const EvolveArguments& given) {
   } catch (const PictureReadError& error) {
     throw UsageError(std::string("target picture ") + error.what());
   }
-}
-
-std::filesystem::path RecordPath(const std::filesystem::path& folder, int run, Strategy strategy) {
-  return folder / (std::to_string(run) + "-" + std::string(StrategyName(strategy)) + ".keys");
 }
 
 // A record is never written over: the folder may hold the records of another experiment.
@@ -148,76 +139,6 @@ int ThreadsOf(const EvolveArguments& given) {
   }
   return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
 }
-
-// What the experiment writes, gathered run by run in the runs' order.
-class ExperimentOutputs {
- public:
-  ExperimentOutputs(const EvolveArguments& given, std::span<const std::string_view> arguments,
-                    std::uint64_t seed)
-      : given_(given),
-        progress_(given.runs * static_cast<int>(given.strategies.size())),
-        summary_(given.strategies) {
-    if (given.csv) {
-      table_ = ExperimentTableHeading(arguments, seed);
-    }
-    if (given.broods) {
-      broods_ = "run,strategy," + std::string(BroodRows::kHeader) + "\n";
-    }
-    if (given.plot) {
-      plot_.emplace(given.strategies, given.generations);
-    }
-    if (given.records) {
-      std::filesystem::create_directory(*given.records);
-    }
-  }
-
-  void Take(const RunOutcome& outcome) {
-    if (given_.csv) {
-      table_ += ExperimentTableRows(outcome);
-    }
-    if (given_.broods) {
-      const std::string prefix =
-          std::to_string(outcome.run) + "," + std::string(StrategyName(outcome.strategy)) + ",";
-      for (std::size_t start = 0; start < outcome.broods.size();) {
-        const std::size_t end = outcome.broods.find('\n', start) + 1;
-        broods_ += prefix + outcome.broods.substr(start, end - start);
-        start = end;
-      }
-    }
-    if (plot_) {
-      plot_->Add(outcome);
-    }
-    if (given_.records) {
-      WriteWholeFile(RecordPath(*given_.records, outcome.run, outcome.strategy), outcome.record,
-                     "record");
-    }
-    summary_.Add(outcome);
-    progress_.RunDone();
-  }
-
-  void Finish() {
-    progress_.End();
-    if (given_.csv) {
-      WriteWholeFile(*given_.csv, table_, "table");
-    }
-    if (given_.broods) {
-      WriteWholeFile(*given_.broods, broods_, "broods file");
-    }
-    if (plot_) {
-      plot_->Write(*given_.plot);
-    }
-  }
-
-  const ArrivalSummary& Summary() const { return summary_; }
-
- private:
-  const EvolveArguments& given_;
-  ProgressLine progress_;
-  std::string table_;
-  std::string broods_;
-  std::optional<ExperimentPlot> plot_;
-  ArrivalSummary summary_;
-};
 
 }  // namespace
 

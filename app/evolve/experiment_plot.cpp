@@ -21,7 +21,6 @@ constexpr double kDistanceLeft = 80;
 constexpr double kDistanceRight = 560;
 constexpr double kArrivalLeft = 650;
 constexpr double kArrivalRight = 870;
-constexpr int kBins = 20;
 
 constexpr int kBlack = 0;
 constexpr int kBandGrey = 215;
@@ -36,12 +35,6 @@ struct Axis {
 
   double At(double value) const { return from + (to - from) * (largest > 0 ? value / largest : 0); }
 };
-
-// The value at the given fraction of the sorted values, the nearest rank below.
-int Percentile(const std::vector<int>& sorted, double fraction) {
-  const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1));
-  return sorted[rank];
-}
 
 void DrawAxes(PlotCanvas& canvas, const Axis& x, const Axis& y, const std::string& x_label,
               const std::string& y_label, const std::string& x_largest) {
@@ -73,7 +66,7 @@ void DrawLegend(PlotCanvas& canvas) {
 ExperimentPlot::ExperimentPlot(std::span<const Strategy> strategies, int generations)
     : generations_(generations) {
   for (const Strategy strategy : strategies) {
-    rows_.push_back({strategy, {}, {}, 0});
+    rows_.push_back({strategy, 0, 1, std::vector<DistanceCounts>(generations), {}, {}, 0, 0});
   }
 }
 
@@ -81,19 +74,29 @@ int ExperimentPlot::Height() const {
   return static_cast<int>(kLegendHeight + kRowHeight * static_cast<double>(rows_.size()));
 }
 
+// A run that reached the target stays there: its distance after the end is 0.
 void ExperimentPlot::Add(const RunOutcome& outcome) {
   for (Row& row : rows_) {
     if (row.strategy != outcome.strategy) {
       continue;
     }
-    std::vector<std::int32_t> distances;
-    distances.reserve(outcome.chosen.size());
-    for (const ChosenIndividual& chosen : outcome.chosen) {
-      distances.push_back(chosen.distance);
+    ++row.runs;
+    for (int generation = 1; generation <= generations_; ++generation) {
+      const bool bred = std::cmp_less_equal(generation, outcome.chosen.size());
+      const std::int32_t distance = bred ? outcome.chosen[generation - 1].distance : 0;
+      row.distances[generation - 1].Add(distance);
+      row.largest = std::max(row.largest, distance);
     }
-    row.distances.push_back(std::move(distances));
+    if (std::cmp_less(row.drawn.size(), kRunsDrawn)) {
+      std::vector<std::int32_t>& line = row.drawn.emplace_back();
+      for (const ChosenIndividual& chosen : outcome.chosen) {
+        line.push_back(chosen.distance);
+      }
+    }
     if (outcome.arrived) {
-      row.arrivals.push_back(static_cast<int>(outcome.chosen.size()));
+      const int took = static_cast<int>(outcome.chosen.size());
+      ++row.arrivals[std::min(kBins - 1, (took - 1) * kBins / generations_)];
+      ++row.arrived;
     } else {
       ++row.never;
     }
@@ -109,44 +112,31 @@ void ExperimentPlot::Draw(PlotCanvas& canvas) const {
 
 void ExperimentPlot::DrawRow(PlotCanvas& canvas, const Row& row, double top) const {
   canvas.Text({kDistanceLeft, top + 12},
-              std::string(StrategyName(row.strategy)) + ": " + std::to_string(row.arrivals.size()) +
-                  " of " + std::to_string(row.distances.size()) + " runs reached the target",
+              std::string(StrategyName(row.strategy)) + ": " + std::to_string(row.arrived) +
+                  " of " + std::to_string(row.runs) + " runs reached the target",
               Anchor::Start);
   DrawDistances(canvas, row, top);
   DrawArrivals(canvas, row, top);
 }
 
-// A run that reached the target stays there: its distance after the end is 0.
 void ExperimentPlot::DrawDistances(PlotCanvas& canvas, const Row& row, double top) const {
-  int largest = 1;
-  for (const auto& run : row.distances) {
-    for (const int distance : run) {
-      largest = std::max(largest, distance);
-    }
-  }
   const Axis x{kDistanceLeft, kDistanceRight, static_cast<double>(generations_)};
-  const Axis y{top + kPanelTop + kPanelHeight, top + kPanelTop, static_cast<double>(largest)};
+  const Axis y{top + kPanelTop + kPanelHeight, top + kPanelTop, static_cast<double>(row.largest)};
   std::vector<PlotCanvas::Point> low;
   std::vector<PlotCanvas::Point> high;
   std::vector<PlotCanvas::Point> median;
-  std::vector<int> column(row.distances.size());
-  for (int generation = 1; generation <= generations_ && !column.empty(); ++generation) {
-    for (std::size_t run = 0; run < row.distances.size(); ++run) {
-      const auto& distances = row.distances[run];
-      column[run] =
-          std::cmp_less_equal(generation, distances.size()) ? distances[generation - 1] : 0;
-    }
-    std::sort(column.begin(), column.end());
-    low.emplace_back(x.At(generation), y.At(Percentile(column, 0.1)));
-    high.emplace_back(x.At(generation), y.At(Percentile(column, 0.9)));
-    median.emplace_back(x.At(generation), y.At(Percentile(column, 0.5)));
+  for (int generation = 1; generation <= generations_ && row.runs > 0; ++generation) {
+    const DistanceCounts& column = row.distances[generation - 1];
+    low.emplace_back(x.At(generation), y.At(column.Percentile(0.1)));
+    high.emplace_back(x.At(generation), y.At(column.Percentile(0.9)));
+    median.emplace_back(x.At(generation), y.At(column.Percentile(0.5)));
   }
   std::vector<PlotCanvas::Point> band(low);
   band.insert(band.end(), high.rbegin(), high.rend());
   if (!band.empty()) {
     canvas.Fill(band, kBandGrey);
   }
-  for (const auto& run : row.distances) {
+  for (const auto& run : row.drawn) {
     std::vector<PlotCanvas::Point> line;
     for (std::size_t generation = 1; generation <= run.size(); ++generation) {
       line.emplace_back(x.At(static_cast<double>(generation)), y.At(run[generation - 1]));
@@ -158,10 +148,7 @@ void ExperimentPlot::DrawDistances(PlotCanvas& canvas, const Row& row, double to
 }
 
 void ExperimentPlot::DrawArrivals(PlotCanvas& canvas, const Row& row, double top) const {
-  std::vector<int> counts(kBins, 0);
-  for (const int arrival : row.arrivals) {
-    ++counts[std::min(kBins - 1, (arrival - 1) * kBins / generations_)];
-  }
+  const std::array<int, kBins>& counts = row.arrivals;
   const int largest = std::max({1, row.never, *std::max_element(counts.begin(), counts.end())});
   // The bar of those that never arrived stands apart, right of the generations.
   constexpr double kNeverGap = 44;

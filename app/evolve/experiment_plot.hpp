@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <vector>
 
+#include "app/evolve/distance_counts.hpp"
 #include "app/evolve/experiment_run.hpp"
 #include "app/evolve/plot_canvas.hpp"
 
@@ -13,7 +15,9 @@ namespace twig {
 // The experiment's plot, one row of two panels per strategy: the distance by generation (every run
 // a faint line, the median a dark one over the band from the 10th to the 90th percentile), and a
 // histogram of the generations the runs took to reach the target, with those that never did in a
-// bar of their own. It keeps one distance per run per generation.
+// bar of their own. It keeps counts of the runs by distance and generation and the lines of the
+// first kRunsDrawn runs of each strategy, so that what it holds stays the same however many runs
+// there are; more faint lines would only add grey.
 class ExperimentPlot {
  public:
   ExperimentPlot(std::span<const Strategy> strategies, int generations);
@@ -24,13 +28,19 @@ class ExperimentPlot {
   void Write(const std::filesystem::path& path) const;
 
   static constexpr int kWidth = 900;
+  static constexpr int kRunsDrawn = 100;
+  static constexpr int kBins = 20;
   int Height() const;
 
  private:
   struct Row {
     Strategy strategy;
-    std::vector<std::vector<std::int32_t>> distances;  // per run, per generation from 1
-    std::vector<int> arrivals;                         // the generation each arriving run took
+    int runs = 0;
+    std::int32_t largest = 1;                      // distance
+    std::vector<DistanceCounts> distances;         // per generation from 1
+    std::vector<std::vector<std::int32_t>> drawn;  // per run drawn, per generation from 1
+    std::array<int, kBins> arrivals{};             // runs by the generations they took
+    int arrived = 0;
     int never = 0;
   };
 

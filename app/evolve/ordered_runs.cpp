@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "session/stop_signals.hpp"
+
 namespace twig {
 
 namespace {
@@ -19,6 +21,7 @@ class OrderedRuns {
       : count_(count), ahead_(threads * kTasksAheadPerThread), run_(run) {}
 
   void Work() {
+    LeaveStopSignalsToOtherThreads();
     for (;;) {
       int task = 0;
       {

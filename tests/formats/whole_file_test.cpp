@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "formats/whole_file_writer.hpp"
 #include "formats/write_error.hpp"
 #include "support/scratch_folder.hpp"
 
@@ -101,6 +102,25 @@ TEST(WholeFileTest, DevicesAreWrittenInPlaceAndFoldersRefused) {
       },
       WriteError);
   EXPECT_THROW(WriteWholeFile(folder / "missing" / "out", "x", "test file"), WriteError);
+}
+
+// Two at once, as an experiment streams its table and its brood rows.
+TEST(WholeFileTest, PiecesWrittenOneByOneAppearOnlyWhenFinished) {
+  ScratchFolder folder;
+  testing::WriteFile(folder / "kept", "old");
+  testing::WriteFile(folder / "dropped", "old");
+  {
+    WholeFileWriter kept(folder / "kept", "test file");
+    const WholeFileWriter dropped(folder / "dropped", "test file");
+    kept.Write("one, ");
+    kept.Write("two");
+    EXPECT_EQ(ReadFile(folder / "kept"), "old");
+    EXPECT_EQ(FilesIn(folder.Path()), 4);
+    kept.Finish();
+  }
+  EXPECT_EQ(ReadFile(folder / "kept"), "one, two");
+  EXPECT_EQ(ReadFile(folder / "dropped"), "old");
+  EXPECT_EQ(FilesIn(folder.Path()), 2);
 }
 
 }  // namespace

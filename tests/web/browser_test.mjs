@@ -2,7 +2,7 @@
 // program given the same keys and clock: the trace files the page writes in its memory must be
 // the native trace byte for byte, and the screens it shows the same pixels. Then the page's own
 // duties: play by touch, crisp scaling, idle CPU, the brood's speed against the native benchmark,
-// copying with Ctrl+C, and working offline.
+// copying with Ctrl+C, working offline, and keeping sessions (kept_sessions_check.mjs).
 //
 //   node browser_test.mjs NATIVE_PROGRAM SITE_DIR WORK_DIR NODE_DIR [BROOD_ROUNDS_PROGRAM]
 //   (NODE_DIR is where playwright-core is installed; SITE_DIR/timing holds the page's build of
@@ -15,6 +15,7 @@ import path from 'node:path';
 
 import { timeHeaviestBrood } from './brood_timing.mjs';
 import { decodeGreyPng } from './grey_png.mjs';
+import { keptSessionChecks } from './kept_sessions_check.mjs';
 import {
   asksBeforeLeaving, kPhone, openPage, tapThrough, typeOnKeyboard, waitForKeyWait,
 } from './page_driver.mjs';
@@ -658,6 +659,7 @@ const checks = [
   { name: 'the manifest has PNG icons and a maskable one', run: () => checkManifestIcons(browser, base) },
   { name: 'offline after one visit', run: () => checkOffline(browser) },
   { name: 'a thousand generations of fossil record, timed', run: () => timeFossilRecord(browser) },
+  ...keptSessionChecks(browser, base, nativeProgram, workDir),
 ];
 let failed = 0;
 try {

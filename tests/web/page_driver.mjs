@@ -52,10 +52,12 @@ export async function waitForKeyWait(page) {
 
 // The first visit installs the service worker, which makes the page cross-origin isolated by
 // reloading it once; a page opened after that is isolated at once. Unless told not to, this waits
-// for the program's first wait for a key.
-export async function openPage(browser, url, options = {}, { waitForProgram = true } = {}) {
+// for the program's first wait for a key. `prepare(context, page)` comes before the first visit.
+export async function openPage(browser, url, options = {},
+  { waitForProgram = true, prepare = null } = {}) {
   const context = await browser.newContext(options);
   const page = await context.newPage();
+  await prepare?.(context, page);
   const errors = [];
   page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
   await page.goto(url.replace(/\?.*/, ''));

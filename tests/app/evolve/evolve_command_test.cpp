@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/evolve/evolve_arguments.hpp"
@@ -343,6 +347,75 @@ std::set<std::string> FilesIn(const std::filesystem::path& folder) {
     names.insert(std::filesystem::relative(entry.path(), folder).string());
   }
   return names;
+}
+
+// Far enough that no run arrives: every run breeds all its generations.
+const std::string kFarExperiment =
+    "--target 16,10,8,8,2,1000,1000,1000 --generations 20 --seed 1 --csv t.csv --broods b.csv";
+
+long PeakOfLargestProgramRunKilobytes() {
+  rusage usage{};
+  ::getrusage(RUSAGE_CHILDREN, &usage);
+  return usage.ru_maxrss;
+}
+
+// Sixteen times the runs with every output add next to nothing to the peak resident size, where
+// holding the rows until the end took about 45 MB more.
+TEST(EvolveCommandTest, MemoryStaysFlatInTheRunsWithEveryOutput) {
+  ScratchFolder folder;
+  const std::string experiment = kFarExperiment + " --plot p.svg -j 4 --runs ";
+  ASSERT_EQ(Evolve(folder, experiment + "250"), 0);
+  const long few = PeakOfLargestProgramRunKilobytes();
+  ASSERT_EQ(Evolve(folder, experiment + "4000"), 0);
+  const long many = PeakOfLargestProgramRunKilobytes();
+  EXPECT_EQ(Rows(folder / "t.csv").size(), 4000U * 20);
+  EXPECT_EQ(ReadFile(folder / "stderr"), "");
+  EXPECT_LT(many - few, 8192) << few << " kB for 250 runs, " << many << " kB for 4000";
+}
+
+// The table and the brood rows go to temporaries as the runs end, and appear only whole: a write
+// that fails midway and a stop signal midway leave the old table, no brood file and no temporary.
+TEST(EvolveCommandTest, AFailureOrAStopMidwayLeavesTheOldTableAndNoTemporary) {
+  ScratchFolder folder;
+  WriteFile(folder / "t.csv", "an old table\n");
+  WriteFile(folder / "stderr", "");
+  const std::set<std::string> before = FilesIn(folder.Path());
+  const std::string experiment = kFarExperiment + " --runs 100000 -j 2";
+  // bash counts ulimit -f in blocks of 1024 bytes; SIGXFSZ ignored makes the limit a write error.
+  EXPECT_EQ(testing::RunInFolder(folder,
+                                 "bash -c 'trap \"\" XFSZ; ulimit -f 256; exec \"$0\" "
+                                 "evolve " +
+                                     experiment + "' \"$T\" 2>stderr"),
+            4);
+  EXPECT_EQ(ReadFile(folder / "stderr"),
+            "twiglings: cannot write broods file 'b.csv': File too large\n");
+  EXPECT_EQ(FilesIn(folder.Path()), before);
+  EXPECT_EQ(ReadFile(folder / "t.csv"), "an old table\n");
+
+  std::vector<std::string> arguments{"evolve"};
+  std::istringstream words(experiment);
+  for (std::string word; words >> word;) {
+    arguments.push_back(word);
+  }
+  testing::RunningProgram program(folder, arguments);
+  const auto streamed = [&folder] {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      if (entry.path().filename().string().starts_with(".twiglings-") &&
+          entry.file_size() > 100000) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (int tries = 0; tries < 1000 && !streamed(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(streamed());
+  program.Signal(SIGTERM);
+  EXPECT_EQ(program.Wait(), 143);
+  std::filesystem::remove(folder / "stdout");
+  EXPECT_EQ(FilesIn(folder.Path()), before);
+  EXPECT_EQ(ReadFile(folder / "t.csv"), "an old table\n");
 }
 
 struct BadArguments {
