@@ -3,12 +3,14 @@
 #include <benchmark/benchmark.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,14 +56,53 @@ void PrintGenerationRatio() {
       ratio.median, ratio.low, ratio.high, ratio.median <= 1.3 ? "met" : "MISSED");
 }
 
-double RunsPerSecond(int threads, int runs) {
+double Seconds(timeval time) {
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+double ProcessorSecondsOfThisProcess() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+}
+
+// The processor time every process of the machine has had since it started, from /proc/stat:
+// its first line's user, nice, system, idle, iowait, irq, softirq and steal ticks.
+double ProcessorSecondsOfTheMachine() {
+  constexpr std::size_t kIdle = 3;
+  constexpr std::size_t kWaiting = 4;
+  std::ifstream stat("/proc/stat");
+  std::string name;
+  stat >> name;
+  long long busy = 0;
+  for (std::size_t field = 0; field < 8; ++field) {
+    long long ticks = 0;
+    stat >> ticks;
+    busy += field == kIdle || field == kWaiting ? 0 : ticks;
+  }
+  return static_cast<double>(busy) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+struct Throughput {
+  double runs_per_second;
+  double processor_seconds_per_run;  // of this process, every thread's
+  double others_busy;                // processors kept busy by other processes meanwhile
+};
+
+Throughput RunsPerSecond(int threads, int runs) {
   const ExperimentPlan plan = FarPlan(40, false);
+  const double machine_before = ProcessorSecondsOfTheMachine();
+  const double own_before = ProcessorSecondsOfThisProcess();
   const auto start = std::chrono::steady_clock::now();
   RunInOrder(
       runs, threads,
       [&plan](int task) { return RunExperimentRun(plan, task + 1, Strategy::Drift); },
       [](RunOutcome& outcome) { benchmark::DoNotOptimize(outcome); });
-  return runs / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double own = ProcessorSecondsOfThisProcess() - own_before;
+  const double others = ProcessorSecondsOfTheMachine() - machine_before - own;
+  return {runs / seconds, own / runs, std::max(0.0, others / seconds)};
 }
 
 // The ratio figures pin the process to one processor, and threads inherit that: the runs need
@@ -75,23 +116,41 @@ void UseEveryProcessor() {
   sched_setaffinity(0, sizeof set, &set);
 }
 
-void PrintThreadScaling() {
+// Each side runs for a few tenths of a second, long enough that starting the threads and the
+// last runs' stragglers weigh little. Other work on the machine takes processors from the 8
+// threads, so it is measured beside them: the note returned says how many processors it kept busy.
+// The processor time a run takes is what the threads cost each other (locks, memory, caches),
+// which preemption by other work hardly changes.
+std::string PrintThreadScaling() {
   UseEveryProcessor();
-  constexpr int kRuns = 400;
+  constexpr int kRunsOnOne = 1000;
   constexpr int kThreads = 8;
-  constexpr int kRounds = 5;
+  constexpr int kRounds = 7;
   std::vector<double> ratios;
+  std::vector<double> costs;
+  std::vector<double> others_busy;
   for (int round = 0; round < kRounds; ++round) {
-    const double one = RunsPerSecond(1, kRuns / 4);
-    const double eight = RunsPerSecond(kThreads, kRuns);
-    ratios.push_back(eight / one);
+    const Throughput one = RunsPerSecond(1, kRunsOnOne);
+    const Throughput eight = RunsPerSecond(kThreads, kThreads * kRunsOnOne / 2);
+    ratios.push_back(eight.runs_per_second / one.runs_per_second);
+    costs.push_back(eight.processor_seconds_per_run / one.processor_seconds_per_run);
+    others_busy.push_back(eight.others_busy);
   }
   std::sort(ratios.begin(), ratios.end());
+  std::sort(costs.begin(), costs.end());
+  std::sort(others_busy.begin(), others_busy.end());
   std::printf(
       "| runs per second, 8 threads ÷ 1 thread (%u cores here) | %.2f | %.2f–%.2f | ≥ 6 "
       "on 8 free cores: %s |\n",
       std::thread::hardware_concurrency(), ratios[kRounds / 2], ratios.front(), ratios.back(),
       ratios[kRounds / 2] >= 6 ? "met" : "not met here");
+  std::printf("| processor time per run, 8 threads ÷ 1 thread | %.2f | %.2f–%.2f | |\n",
+              costs[kRounds / 2], costs.front(), costs.back());
+  char note[160];
+  std::snprintf(note, sizeof note,
+                "Beside the 8 threads, other processes kept %.1f processors busy (%.1f–%.1f).\n",
+                others_busy[kRounds / 2], others_busy.front(), others_busy.back());
+  return note;
 }
 
 long PeakKilobytes() {
@@ -143,8 +202,9 @@ void PrintMemory() {
 void PrintEvolveFigures() {
   std::printf("\n| evolve | median | 10–90 %% | target |\n|---|---|---|---|\n");
   PrintGenerationRatio();
-  PrintThreadScaling();
+  const std::string others = PrintThreadScaling();
   PrintMemory();
+  std::printf("\n%s", others.c_str());
 }
 
 }  // namespace twig::bench

@@ -15,6 +15,7 @@ enum class WindowCommand : std::uint8_t {
   ShowGenes,
   KeepInAlbum,
   ShowAlbum,
+  ShowHistory,
 };
 
 // One press of a key by its place on the keyboard, the key named as the key notation names it
@@ -72,10 +73,22 @@ inline constexpr std::array kWindowKeys = {
     WindowKey{"F7",
               "the album",
               "shows the album's latest 16 entries at the places of the brood grid, in place of "
-              "the picture, until the next key or click",
+              "the picture, until the next key or click; a click on an entry starts a new "
+              "session from its genes, typed through the dialogue, and the session left stays "
+              "kept",
               "",
               WindowCommand::ShowAlbum,
               {{{false, "F7"}}}},
+    WindowKey{"F8",
+              "the history",
+              "shows the session's fossil record, as `twiglings history` draws it, in place of "
+              "the picture, at its latest generations: the wheel, the arrows, Page Up and Page "
+              "Down (Home and End) scroll it, a click on a framed parent goes back to the "
+              "generation it was chosen from, and Esc, any other key or a click elsewhere closes "
+              "it",
+              "",
+              WindowCommand::ShowHistory,
+              {{{false, "F8"}}}},
     WindowKey{"F12",
               "save the screen as a PNG file",
               "saves the screen as it stands, 1280 x 1000 with square pixels (640 x 200 with "

@@ -51,6 +51,11 @@ void BackAndForward::GoTo(int generation) {
   throw ReplayRequested(line_.UpToBrood(generation));
 }
 
+void BackAndForward::StartAnew() {
+  line_.Replace({});
+  throw ReplayRequested({});
+}
+
 void BackAndForward::ShowList() {
   listed_ = true;
   show_list_(menu_.List());

@@ -61,6 +61,13 @@ class BackAndForward {
   // For NavigationKeys: whether the key was one of these. Each may end the run to replay.
   bool Handle(const Key& key);
 
+  // The moves the window makes by a click, asked while it waits for a key. Back or forward to the
+  // generation-th brood of the line (from 1), as F2 and F3 go, or the bell where there is none.
+  void GoTo(int generation);
+  // A new line of play: the run ends and the program starts again from its title, with the keys
+  // typed ahead, and the line left stays where it was kept.
+  [[noreturn]] void StartAnew();
+
   // Runs the session, and runs it again from the start each time Back, Forward or the list asks
   // for another moment. `show_brood` hears of what the biomorphs on the screen are, and of the
   // generation being bred.
@@ -68,7 +75,6 @@ class BackAndForward {
           const std::function<void(const BroodGenes&)>& show_brood);
 
  private:
-  void GoTo(int generation);
   void ShowList();
   // The key that closes the list, a digit perhaps.
   void ChooseFromList(const Key& key);

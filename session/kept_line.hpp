@@ -48,6 +48,8 @@ class KeptLine final : public SessionKeeper, public ParentChoiceListener {
   // The broods drawn in this run so far, and the broods the line holds.
   int Generation() const { return generation_; }
   int Generations() const { return static_cast<int>(broods_.size()); }
+  // Every key and reading the line holds: what was played, and after a Back what lies ahead.
+  const RecordedSession& Line() const { return line_; }
   // The line up to the moment its generation-th brood (from 1) asks its first question.
   RecordedSession UpToBrood(int generation) const;
 

@@ -24,13 +24,20 @@ void TypeLine(std::vector<Key>& keys, const std::string& text) {
 
 GeneSet ParseStartingGenes(std::string_view text) {
   const GeneSet genes = ParseGeneSet(text);
+  if (const std::optional<std::string_view> refusal = StartingGenesRefusal(genes)) {
+    throw UsageError("bad genes " + QuotedInput(text) + ": " + std::string(*refusal));
+  }
+  return genes;
+}
+
+std::optional<std::string_view> StartingGenesRefusal(const GeneSet& genes) {
   for (int gene = 1; gene <= kTypedGenes; ++gene) {
     if (const std::optional<std::string_view> refusal =
             TypedGeneRefusal(gene, genes[static_cast<std::size_t>(gene - 1)])) {
-      throw UsageError("bad genes " + QuotedInput(text) + ": " + std::string(*refusal));
+      return refusal;
     }
   }
-  return genes;
+  return std::nullopt;
 }
 
 std::vector<Key> KeysOfStartingGenes(const GeneSet& genes) {

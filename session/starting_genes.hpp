@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace twig {
 // ?genes=), refused exactly where "Gene  n  Value ? " would refuse them, so that typing them can
 // never be asked again. Throws UsageError.
 GeneSet ParseStartingGenes(std::string_view text);
+
+// Why the dialogue would refuse to take these genes, the line it shows, if it would.
+std::optional<std::string_view> StartingGenesRefusal(const GeneSet& genes);
 
 // The keys that type them through the ordinary dialogue, as a user would: y to the first
 // question, then genes 1 to 8, each with RETURN. The dialogue asks for no gene 9, so a ninth gene

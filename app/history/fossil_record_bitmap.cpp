@@ -45,12 +45,11 @@ void CopyCell(const CellView& view, Bitmap& record, Layout::Place to) {
   }
 }
 
-// Around the cell and its caption, through the gap.
-void Frame(Bitmap& record, Layout::Place cell) {
-  const int left = cell.x - Layout::kGap / 2;
-  const int top = cell.y - Layout::kGap / 2;
-  const int right = cell.x + Layout::kCellWidth + Layout::kGap / 2 - 1;
-  const int bottom = cell.y + Layout::kCellHeight + Layout::kCaptionHeight + Layout::kGap / 2 - 1;
+void Frame(Bitmap& record, const Layout::Area& frame) {
+  const int left = frame.x;
+  const int top = frame.y;
+  const int right = frame.x + frame.width - 1;
+  const int bottom = frame.y + frame.height - 1;
   for (int x = left; x <= right; ++x) {
     record.Light(x, top);
     record.Light(x, bottom);
@@ -71,7 +70,7 @@ void DrawRow(const Layout& layout, FossilCells& cells, const FossilRow& row, Bit
     }
     WriteTextEndingAt(record, layout.CaptionEnd(row.slot, individual), view.magnification);
     if (row.chosen == individual + 1) {
-      Frame(record, cell);
+      Frame(record, layout.FrameInRecord(row.slot, individual));
     }
   }
   WriteTextEndingAt(record, layout.LabelEnd(row.slot), std::to_string(row.number));

@@ -55,6 +55,12 @@ FossilRecordLayout::Place FossilRecordLayout::CellOnScreen(int individual) {
           (individual / kPlacesInARow) * kCellHeight};
 }
 
+FossilRecordLayout::Area FossilRecordLayout::FrameInRecord(RecordSlot slot, int individual) const {
+  const Place cell = CellInRecord(slot, individual);
+  return {cell.x - kGap / 2, cell.y - kGap / 2, kCellWidth + kGap,
+          kCellHeight + kCaptionHeight + kGap};
+}
+
 FossilRecordLayout::Place FossilRecordLayout::CaptionStart(RecordSlot slot, int individual) const {
   const Place cell = CellInRecord(slot, individual);
   return {cell.x, cell.y + kCellHeight + 1};

@@ -38,6 +38,14 @@ class FossilRecordLayout {
   // part of the brood screen.
   Place CellInRecord(RecordSlot slot, int individual) const;
   static Place CellOnScreen(int individual);
+  // The chosen parent's frame around its cell and caption, through the gap.
+  struct Area {
+    int x;
+    int y;
+    int width;
+    int height;
+  };
+  Area FrameInRecord(RecordSlot slot, int individual) const;
   // The caption's number at the left under the cell, its magnification at the right.
   Place CaptionStart(RecordSlot slot, int individual) const;
   Place CaptionEnd(RecordSlot slot, int individual) const;

@@ -162,11 +162,11 @@ std::string DrawingKey(const GeneTable& genes, int individual, const CellView& v
   return key;
 }
 
-std::string Frame(Layout::Place cell) {
-  // Through the middle of the pixels that frame the cell in the picture, two pixels out.
-  return "<rect class=\"chosen\" x=\"" + Number(cell.x - 2) + ".5\" y=\"" + Number(cell.y - 2) +
-         ".5\" width=\"" + Number(Layout::kCellWidth + 3) + "\" height=\"" +
-         Number(Layout::kCellHeight + Layout::kCaptionHeight + 3) + "\"/>\n";
+// Through the middle of the pixels that frame the cell in the picture.
+std::string Frame(const Layout::Area& frame) {
+  return "<rect class=\"chosen\" x=\"" + Number(frame.x) + ".5\" y=\"" + Number(frame.y) +
+         ".5\" width=\"" + Number(frame.width - 1) + "\" height=\"" + Number(frame.height - 1) +
+         "\"/>\n";
 }
 
 class RecordWriter {
@@ -214,7 +214,7 @@ class RecordWriter {
     }
     text += defs_.TextEndingAt(layout_.CaptionEnd(row.slot, individual), view.magnification);
     if (row.chosen == individual + 1) {
-      text += Frame(cell);
+      text += Frame(layout_.FrameInRecord(row.slot, individual));
     }
     return text + "</g>\n";
   }

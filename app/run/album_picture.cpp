@@ -10,12 +10,13 @@
 #include "app/render/input_genes.hpp"
 #include "app/render/screen_painter.hpp"
 #include "formats/album.hpp"
+#include "session/starting_genes.hpp"
 
 namespace twig {
 
-std::function<std::optional<Screen>()> AlbumPicture() {
+std::function<std::optional<AlbumView>()> AlbumPicture() {
   const std::filesystem::path album = AlbumPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  return [album]() -> std::optional<Screen> {
+  return [album]() -> std::optional<AlbumView> {
     try {
       const std::vector<GeneSet> latest = LatestAlbumEntries(album, GeneTable::kRows);
       if (latest.empty()) {
@@ -23,8 +24,14 @@ std::function<std::optional<Screen>()> AlbumPicture() {
       }
       ScreenPainter painter(false);
       painter.PaintBrood(TableOf(latest), static_cast<int>(latest.size()));
-      return painter.Caption("The album's latest " + std::to_string(latest.size()) +
-                             ". Any key or click closes it.");
+      AlbumView view{painter.Caption("The album's latest " + std::to_string(latest.size()) +
+                                     ". A click on one starts a new session; a key closes it."),
+                     {}};
+      for (const GeneSet& genes : latest) {
+        view.starts.push_back(StartingGenesRefusal(genes) ? std::vector<Key>{}
+                                                          : KeysOfStartingGenes(genes));
+      }
+      return view;
     } catch (const std::exception& error) {
       std::fprintf(stderr, "twiglings: %s\n", error.what());
       return std::nullopt;

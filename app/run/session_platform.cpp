@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/run/album_picture.hpp"
+#include "app/run/history_picture.hpp"
 #include "app/run/kept_sessions.hpp"
 #include "app/run/pictures_folder.hpp"
 #include "app/run/window_loader.hpp"
@@ -62,11 +63,14 @@ std::function<std::string(const GeneSet&, int)> KeepInAlbum(const CommandLine& l
   };
 }
 
-std::unique_ptr<WindowPlatform> OpenWindow(const CommandLine& line) {
-  return OpenWindowFromModule(
-      {line.screenshot_dir.value_or(DefaultScreenshotFolder()), PicturePixels(line.display_pixels),
-       line.integer_scaling ? Scaling::Integer : Scaling::Sharp, BroodPickRule(),
-       KeptSessionsNote(line), KeepInAlbum(line), AlbumPicture()});
+WindowSettings WindowSettingsOf(const CommandLine& line) {
+  return {.screenshot_dir = line.screenshot_dir.value_or(DefaultScreenshotFolder()),
+          .screenshot_png = PicturePixels(line.display_pixels),
+          .scaling = line.integer_scaling ? Scaling::Integer : Scaling::Sharp,
+          .pick = BroodPickRule(),
+          .kept_sessions = KeptSessionsNote(line),
+          .keep_in_album = KeepInAlbum(line),
+          .album = AlbumPicture()};
 }
 
 // A window session is kept unless asked not to be; a headless one only when asked.
@@ -80,7 +84,22 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
   if (line.headless) {
     base_ = std::make_unique<HeadlessPlatform>();
   } else {
-    std::unique_ptr<WindowPlatform> window = OpenWindow(line);
+    WindowSettings settings = WindowSettingsOf(line);
+    // The window's views of the line of play, and its clicks' moves in it, once both are there.
+    settings.history = [this] {
+      return line_ ? HistoryPicture(line_->Line()) : std::optional<HistoryView>();
+    };
+    settings.go_to_generation = [this](int generation) {
+      if (back_and_forward_) {
+        back_and_forward_->GoTo(generation);
+      }
+    };
+    settings.start_anew = [this] {
+      if (back_and_forward_) {
+        back_and_forward_->StartAnew();
+      }
+    };
+    std::unique_ptr<WindowPlatform> window = OpenWindowFromModule(settings);
     window_ = window.get();
     base_ = std::move(window);
   }

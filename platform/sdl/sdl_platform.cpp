@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -161,6 +162,9 @@ void SdlPlatform::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
       HandleClick(event.button);
       break;
+    case SDL_MOUSEWHEEL:
+      HandleWheel(event.wheel);
+      break;
     case SDL_MOUSEMOTION:
       ShowPointer({event.motion.x, event.motion.y});
       break;
@@ -205,7 +209,7 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
-  if (CloseKeysList() || CloseGenes() || CloseAlbum() ||
+  if (ClickInAlbum(click) || ClickInHistory(click) || CloseKeysList() || CloseGenes() ||
       (click.button != SDL_BUTTON_LEFT && click.button != SDL_BUTTON_RIGHT)) {
     return;
   }
@@ -223,6 +227,68 @@ void SdlPlatform::HandleClick(const SDL_MouseButtonEvent& click) {
   }
   typed_.PushAll(keys);
   SDL_SetCursor(arrow_);
+}
+
+bool SdlPlatform::ClickInAlbum(const SDL_MouseButtonEvent& click) {
+  if (!album_) {
+    return false;
+  }
+  const std::optional<int> place =
+      click.button == SDL_BUTTON_LEFT ? AlbumPlaceAt({click.x, click.y}) : std::nullopt;
+  if (place && settings_.start_anew) {
+    const std::vector<Key>& start = album_->starts[static_cast<std::size_t>(*place - 1)];
+    if (start.empty()) {
+      title_.Notify("the dialogue would refuse these genes", SDL_GetTicks64());
+      ShowTitle();
+    } else {
+      // Typed only as the run ends, so that nothing the program discards meanwhile takes them.
+      move_ = [this, start] {
+        typed_.Clear();
+        typed_.PushAll(start);
+        settings_.start_anew();
+      };
+    }
+  }
+  CloseAlbum();
+  SDL_SetCursor(arrow_);
+  return true;
+}
+
+bool SdlPlatform::ClickInHistory(const SDL_MouseButtonEvent& click) {
+  if (!history_) {
+    return false;
+  }
+  const std::optional<int> generation =
+      click.button == SDL_BUTTON_LEFT ? GenerationAt({click.x, click.y}) : std::nullopt;
+  if (generation && settings_.go_to_generation) {
+    move_ = [this, to = *generation] { settings_.go_to_generation(to); };
+  }
+  CloseHistory();
+  SDL_SetCursor(arrow_);
+  return true;
+}
+
+std::optional<int> SdlPlatform::AlbumPlaceAt(PixelPoint window_point) const {
+  const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
+  if (!album_ || !pixel || !settings_.pick.place_at) {
+    return std::nullopt;
+  }
+  const std::optional<int> place = settings_.pick.place_at(album_->picture, pixel->x, pixel->y);
+  return place && static_cast<std::size_t>(*place) <= album_->starts.size() ? place : std::nullopt;
+}
+
+std::optional<int> SdlPlatform::GenerationAt(PixelPoint window_point) const {
+  const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
+  return history_ && pixel ? history_->GenerationAt(pixel->x, pixel->y) : std::nullopt;
+}
+
+void SdlPlatform::HandleWheel(const SDL_MouseWheelEvent& wheel) {
+  if (!history_) {
+    return;
+  }
+  const int flipped = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+  history_->Wheel(wheel.x * flipped, wheel.y * flipped);
+  redraw_ = true;
 }
 
 std::vector<Key> SdlPlatform::PickAt(PixelPoint window_point, PickWay way) const {
@@ -243,8 +309,13 @@ std::optional<int> SdlPlatform::PickableAt(PixelPoint window_point) const {
   return pixel ? settings_.pick.individual_at(*shown_, pixel->x, pixel->y) : std::nullopt;
 }
 
-// Over an individual that a click would pick, the hand, and its number beside the pointer.
+// Over an individual that a click would pick, the hand, and its number beside the pointer; over
+// an album's entry or a framed parent of the record, the hand alone.
 void SdlPlatform::ShowPointer(PixelPoint window_point) {
+  if (album_ || history_) {
+    SDL_SetCursor(AlbumPlaceAt(window_point) || GenerationAt(window_point) ? hand_ : arrow_);
+    return;
+  }
   const std::optional<int> pickable = PickableAt(window_point);
   SDL_SetCursor(pickable ? hand_ : arrow_);
   const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
@@ -270,6 +341,26 @@ bool SdlPlatform::CloseAlbum() {
   album_.reset();
   redraw_ = true;
   return true;
+}
+
+bool SdlPlatform::CloseHistory() {
+  if (!history_) {
+    return false;
+  }
+  history_.reset();
+  redraw_ = true;
+  return true;
+}
+
+void SdlPlatform::ShowHistory() {
+  std::optional<HistoryView> view = settings_.history ? settings_.history() : std::nullopt;
+  if (view) {
+    history_.emplace(std::move(*view));
+    redraw_ = true;
+  } else {
+    title_.Notify("no history to show yet", SDL_GetTicks64());
+    ShowTitle();
+  }
 }
 
 bool SdlPlatform::CloseGenes() {
@@ -331,10 +422,18 @@ bool SdlPlatform::CloseKeysList() {
 
 void SdlPlatform::HandleKeyPress(const SDL_KeyboardEvent& press) {
   swallow_text_ = !TypesText(press.keysym.mod);
-  if ((keys_listed_ || genes_shown_ || album_) && IsModifier(press.keysym.scancode)) {
+  if ((keys_listed_ || genes_shown_ || album_ || history_) && IsModifier(press.keysym.scancode)) {
     return;
   }
-  if (CloseKeysList() || CloseGenes() || CloseAlbum()) {
+  if (history_) {
+    if (const std::optional<HistoryScroll> scroll = HistoryScrollOf(press.keysym.scancode)) {
+      history_->Scroll(*scroll);
+      redraw_ = true;
+      swallow_text_ = true;
+      return;
+    }
+  }
+  if (CloseKeysList() || CloseGenes() || CloseAlbum() || CloseHistory()) {
     swallow_text_ = true;
     return;
   }
@@ -365,8 +464,11 @@ void SdlPlatform::Obey(WindowCommand command) {
       title_.Notify(KeepInAlbum(), SDL_GetTicks64());
       ShowTitle();
       break;
+    case WindowCommand::ShowHistory:
+      ShowHistory();
+      break;
     case WindowCommand::ShowAlbum:
-      album_ = settings_.album_picture ? settings_.album_picture() : std::nullopt;
+      album_ = settings_.album ? settings_.album() : std::nullopt;
       if (album_) {
         redraw_ = true;
       } else {
@@ -412,6 +514,9 @@ std::string SdlPlatform::SaveScreenshot(const Screen& screen) const {
 std::optional<Key> SdlPlatform::NextKey() {
   if (closed_) {
     throw SessionEnd(SessionEnd::Reason::WindowClosed);
+  }
+  if (move_) {
+    std::exchange(move_, nullptr)();
   }
   const std::optional<Key> key = typed_.TakeNext();
   return key ? std::optional<Key>(Taken(*key)) : std::nullopt;
@@ -466,8 +571,12 @@ std::optional<int> SdlPlatform::WakeUpMilliseconds(std::optional<Uint64> deadlin
 
 void SdlPlatform::Present() {
   blink_.Restart(SDL_GetTicks64());
-  window_.Show(album_ ? image_.Render(*album_, false, {})
-                      : image_.Render(*shown_, blink_.On(), Overlays()));
+  if (history_) {
+    window_.Show(history_->Picture());
+  } else {
+    window_.Show(album_ ? image_.Render(album_->picture, false, {})
+                        : image_.Render(*shown_, blink_.On(), Overlays()));
+  }
   redraw_ = false;
   ShowTitle();
 }
@@ -488,7 +597,8 @@ void SdlPlatform::ShowTitle() {
 // The screen has not changed since it was presented, as the program is waiting for a key, so only
 // the cursor's cell is drawn again.
 void SdlPlatform::BlinkCursor() {
-  if (!album_ && visible_ && CursorLookOf(*shown_).blinks && blink_.Advance(SDL_GetTicks64())) {
+  if (!album_ && !history_ && visible_ && CursorLookOf(*shown_).blinks &&
+      blink_.Advance(SDL_GetTicks64())) {
     const PixelArea cell = image_.Blink(*shown_);
     window_.ShowArea(image_.Image(), cell);
   }

@@ -6,11 +6,13 @@
 #include <atomic>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/cursor_blink.hpp"
+#include "platform/sdl/history_overlay.hpp"
 #include "platform/sdl/sdl_beeper.hpp"
 #include "platform/sdl/sdl_key_mapping.hpp"
 #include "platform/sdl/sdl_window.hpp"
@@ -55,6 +57,14 @@ class SdlPlatform final : public WindowPlatform {
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleKeyPress(const SDL_KeyboardEvent& press);
   void HandleClick(const SDL_MouseButtonEvent& click);
+  void HandleWheel(const SDL_MouseWheelEvent& wheel);
+  // A click while F7's album or F8's record is shown closes it, and on an entry or a framed parent
+  // makes its move at the next wait for a key. False when neither is shown.
+  bool ClickInAlbum(const SDL_MouseButtonEvent& click);
+  bool ClickInHistory(const SDL_MouseButtonEvent& click);
+  // The album's place or the record's generation a click at this point would take.
+  std::optional<int> AlbumPlaceAt(PixelPoint window_point) const;
+  std::optional<int> GenerationAt(PixelPoint window_point) const;
   // The keys a click at this point of the window would type now; none where it picks nothing.
   std::vector<Key> PickAt(PixelPoint window_point, PickWay way) const;
   // The individual such a click would pick.
@@ -71,6 +81,8 @@ class SdlPlatform final : public WindowPlatform {
   bool CloseKeysList();
   bool CloseGenes();
   bool CloseAlbum();
+  bool CloseHistory();
+  void ShowHistory();
   WindowOverlays Overlays() const;
   // The notice for the title: what was kept, or why nothing was.
   std::string KeepInAlbum() const;
@@ -105,7 +117,10 @@ class SdlPlatform final : public WindowPlatform {
   std::vector<std::string> keys_lines_;  // F1's list
   std::vector<std::string> list_;        // a list the session shows, F4's
   bool genes_shown_ = false;
-  std::optional<Screen> album_;  // shown in place of the program's screen while it is there
+  std::optional<AlbumView> album_;         // shown in place of the program's screen while it is
+  std::optional<HistoryOverlay> history_;  // there, and so is the record
+  // The move a click made in the album or the record, made at the next wait for a key.
+  std::function<void()> move_;
   BroodGenes brood_;
   std::optional<int> pointed_;                 // the individual under the pointer, if any
   std::optional<NumberLabel> pointer_number_;  // the number a click would pick, by the pointer

@@ -12,6 +12,8 @@
 #include "formats/png_file.hpp"
 #include "platform/brood_genes.hpp"
 #include "platform/pick_rule.hpp"
+#include "platform/sdl/album_view.hpp"
+#include "platform/sdl/history_view.hpp"
 #include "platform/sdl/pixel_scale.hpp"
 
 namespace twig {
@@ -24,9 +26,15 @@ struct WindowSettings {
   std::string kept_sessions;  // where sessions are kept, for F1's list; empty when they are not
   // F6: adds the genes, bred in that generation, to the album; gives the title's notice.
   std::function<std::string(const GeneSet& genes, int generation)> keep_in_album;
-  // F7: the album's latest entries drawn at the places of the brood grid; none when it is empty
-  // or cannot be read.
-  std::function<std::optional<Screen>()> album_picture;
+  // F7: the album's latest entries; none when it is empty or cannot be read.
+  std::function<std::optional<AlbumView>()> album;
+  // F8: the session's fossil record so far; none before its first brood, or when it cannot be
+  // drawn.
+  std::function<std::optional<HistoryView>()> history{};
+  // The moves a click makes in F8's record and F7's album, made while the window waits for a key:
+  // each ends the run (throws), but for a generation that is not there, which rings the bell.
+  std::function<void(int generation)> go_to_generation{};
+  std::function<void()> start_anew{};  // the keys typed ahead start the new session
 };
 
 // The desktop window: the system's interface, and what the program tells the window besides it.

@@ -511,11 +511,26 @@ def start_window(twiglings, env, folder, *arguments):
     return program, window_id
 
 
+@contextlib.contextmanager
+def ending_normally(program):
+    """Runs the block that ends the program's session; the program is killed if the block fails,
+    and must otherwise end with status 0 and nothing on stderr."""
+    try:
+        yield
+        _, err = program.communicate(timeout=30)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    if program.returncode != 0 or err:
+        raise Failure(f"the session ended with {program.returncode} and stderr {err!r}")
+
+
 def run_session(twiglings, env, folder, limits):
     shots = os.path.join(folder, "shots")
     os.mkdir(shots)
     program, window_id = start_window(twiglings, env, folder, "--screenshot-dir", shots)
-    try:
+    with ending_normally(program):
         typed = ""
         for stop, (what, keys) in enumerate(SESSION):
             for command in xdotool_commands(keys, window_id):
@@ -550,13 +565,6 @@ def run_session(twiglings, env, folder, limits):
                 print("ok: F12 saved the screen, said so in the title, and changed nothing")
         for command in xdotool_commands(THE_END, window_id):
             xdotool(env, *command)
-        out, err = program.communicate(timeout=30)
-    finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
-    if program.returncode != 0 or err:
-        raise Failure(f"the session ended with {program.returncode} and stderr {err!r}")
     print("ok: the empty answer at the parent prompt closed the window, exit status 0")
 
 
