@@ -6,11 +6,17 @@
 //
 // The input ring (an Int32Array on a SharedArrayBuffer): [0] units written by the page, [1] units
 // taken by the program, then the ring's units. A key is its length and then its key notation,
-// one UTF-16 unit each; a tap is -1, x, y in screen pixels, and a long press -2, x, y.
+// one UTF-16 unit each; a tap is -1, x, y in screen pixels, a long press -2, x, y, and a look (whose
+// place is this?) -3, x, y.
 
 const kRingHeader = 2;
 let ring = null;
 let taken = 0;
+// The prompt's screen also goes into shared memory as the program goes to wait (prompt_slot.js).
+let promptSlot = null;
+let screensShown = 0;
+let waits = 0;
+let promptScreen = null;
 // When the program last woke from a wait: what it did since is the time it was busy.
 let wokeAt = performance.now();
 const napping = new Int32Array(new SharedArrayBuffer(4));
@@ -32,7 +38,7 @@ function takeInput() {
   const head = nextUnit();
   let input;
   if (head < 0) {
-    input = { x: nextUnit(), y: nextUnit(), long: head === -2 };
+    input = { x: nextUnit(), y: nextUnit(), long: head === -2, look: head === -3 };
   } else {
     const units = [];
     for (let i = 0; i < head; ++i) {
@@ -55,8 +61,28 @@ function traceFiles(FS) {
   return files;
 }
 
+// A screen with its text is a prompt's; the next wait waits at it.
+function showScreen(screen) {
+  const numbered = { ...screen, seq: ++screensShown };
+  if (screen.text !== null) {
+    promptScreen = { ...numbered, bits: screen.bits.slice() };
+  }
+  post({ type: 'screen', ...numbered }, [screen.bits.buffer]);
+}
+
+function tellWaiting() {
+  const busyMs = performance.now() - wokeAt;
+  ++waits;
+  if (promptScreen !== null) {
+    promptSlot.write(promptScreen, waits, taken, busyMs);
+  }
+  post({ type: 'waiting', wait: waits, taken, busyMs });
+}
+
 self.onmessage = ({ data }) => {
   ring = new Int32Array(data.ring);
+  self.importScripts('prompt_slot.js');
+  promptSlot = new self.PromptSlot(data.prompt);
   self.Module = {
     print: (text) => post({ type: 'print', text }),
     printErr: (text) => console.warn(text),
@@ -64,8 +90,8 @@ self.onmessage = ({ data }) => {
     page: {
       settings: data.settings,
       post,
-      showScreen: (screen) => post({ type: 'screen', ...screen }, [screen.bits.buffer]),
-      tellWaiting: () => post({ type: 'waiting', taken, busyMs: performance.now() - wokeAt }),
+      showScreen,
+      tellWaiting,
       takeInput,
       // milliseconds < 0: for as long as it takes.
       waitForInput: (milliseconds) => {

@@ -1,9 +1,11 @@
 // The page around the program: the screen, the keyboard and the keypad, the bell, the buttons, the
 // printer copy and the screen reader's mirror. The program itself runs in a worker (program.js).
 
+import { genesLink } from './genes_link.js';
 import { KeptSessions } from './kept_sessions.js';
 import { notationOf } from './key_notation.js';
 import { attachKeypad } from './keypad.js';
+import { attachPageTools } from './page_tools.js';
 import { Program } from './program.js';
 import { greyOf, kHeight, kWidth, ScreenView } from './screen_view.js';
 import { saveScreenshot } from './screenshot.js';
@@ -16,6 +18,20 @@ const status = document.getElementById('status');
 const saveButton = document.getElementById('save');
 const linkButton = document.getElementById('link');
 const view = new ScreenView(canvas);
+const tools = attachPageTools({
+  display,
+  program: () => program,
+  line: () => kept.latestPlayed()?.text ?? '',
+  tell: (text, problem) => {
+    if (problem) {
+      reportProblem(text);
+    } else {
+      status.classList.remove('problem');
+      status.textContent = text;
+    }
+  },
+  done: () => canvas.focus({ preventScroll: true }),
+});
 
 // What the browser test reads.
 const hooks = {
@@ -26,18 +42,23 @@ const hooks = {
   waiting: false,
   screens: 0,
   busyMs: [],
+  keyToPromptMs: [],
   latestGrey: () => latest && greyOf(latest),
 };
 window.twiglings = hooks;
 
 let program = null;
 // Keys typed before the program's worker is started; the program, in turn, keeps every early key
-// until its first screen shows.
-const keysBeforeStart = [];
+// until its first screen shows. The first visit's reload for cross-origin isolation carries them
+// across in the tab's storage.
+const kCarriedKeys = 'keys-before-isolation';
+const keysBeforeStart = JSON.parse(sessionStorage.getItem(kCarriedKeys) ?? '[]');
+sessionStorage.removeItem(kCarriedKeys);
+let reloading = false;
 let latest = null;
 let latestText = '';
 let parentGenes = null;
-let sessionStarted = false;
+let sessionStarted = keysBeforeStart.length > 0;
 let audio = null;
 
 // What a link or setting said, as the messages quote it: a malformed one can be any length.
@@ -82,7 +103,16 @@ function bell() {
   tone.stop(audio.currentTime + 0.2);
 }
 
+// From a key or tap to the next prompt drawn.
+let inputAt = null;
+
+function noteInput() {
+  inputAt ??= performance.now();
+}
+
 function type(notation) {
+  tools.keyTyped();
+  noteInput();
   audio?.resume();
   sessionStarted = true;
   view.setBlinking(false);
@@ -114,7 +144,7 @@ const handlers = {
     view.show(screen);
     canvas.classList.toggle('picking', screen.picking);
     if (screen.kept) {
-      hooks.snapshots.push(greyOf(screen));
+      handlers.kept(screen);
     }
     if (hooks.screens === 1 &&
         (!status.classList.contains('problem') || status.classList.contains('late'))) {
@@ -122,7 +152,14 @@ const handlers = {
       status.classList.remove('problem', 'late');
     }
   },
+  kept(screen) {
+    hooks.snapshots.push(greyOf(screen));
+  },
   waiting({ busyMs }) {
+    if (inputAt !== null) {
+      hooks.keyToPromptMs.push(performance.now() - inputAt);
+      inputAt = null;
+    }
     hooks.busyMs.push(busyMs);
     hooks.waiting = true;
     view.setBlinking(true);
@@ -145,6 +182,7 @@ const handlers = {
     parentGenes = genes;
     linkButton.disabled = false;
   },
+  ...tools.handlers,
   keptSessionStarted({ text, generations }) {
     kept.start(text, generations);
     showSessions();
@@ -206,7 +244,11 @@ let pressTimer = null;
 function pick(event, long) {
   canvas.focus({ preventScroll: true });
   const { x, y } = view.pixelAt(event.offsetX, event.offsetY);
+  if (tools.tap(x, y)) {
+    return;
+  }
   if (program?.tap(x, y, long)) {
+    noteInput();
     sessionStarted = true;
   }
 }
@@ -243,9 +285,7 @@ function onScreenContextMenu(event) {
 
 // The link is shown either way; "Copied" only when the clipboard took it.
 async function linkToParent() {
-  const address = new URL(window.location.pathname, window.location.href);
-  address.searchParams.set('genes', parentGenes.join(','));
-  const text = address.href.replace(/%2C/g, ',');
+  const text = genesLink(parentGenes);
   let copied = false;
   try {
     await navigator.clipboard.writeText(text);
@@ -287,6 +327,7 @@ async function isolate() {
     });
   }
   sessionStorage.setItem('isolating', '1');
+  reloading = true;
   window.location.reload();
   return null;
 }
@@ -360,10 +401,16 @@ linkButton.addEventListener('click', () => {
   linkToParent();
   canvas.focus({ preventScroll: true });
 });
+// The reload for isolation loses nothing, so it need not ask.
 window.addEventListener('beforeunload', (event) => {
-  if (sessionStarted) {
+  if (sessionStarted && !reloading) {
     event.preventDefault();
     event.returnValue = '';
+  }
+});
+window.addEventListener('pagehide', () => {
+  if (reloading) {
+    sessionStorage.setItem(kCarriedKeys, JSON.stringify(keysBeforeStart));
   }
 });
 window.addEventListener('resize', fitDisplay);

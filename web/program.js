@@ -7,7 +7,8 @@ const kRingHeader = 2;  // units written by the page, units taken by the program
 const kRingUnits = 4096;
 
 export class Program {
-  // handlers: screen, waiting, bell, print, problem, ended, parent, each given its message.
+  // handlers: screen, kept, waiting, bell, print, problem, ended, parent, brood, place, each given
+  // its message.
   constructor(settings, handlers) {
     this.handlers = handlers;
     this.ring = new Int32Array(new SharedArrayBuffer(4 * (kRingHeader + kRingUnits)));
@@ -21,15 +22,22 @@ export class Program {
     // once they have been typed.
     this.early = [];
     this.screensShown = 0;
+    // A prompt comes both through shared memory and as messages, and whichever is first counts;
+    // so do screens, numbered by the worker.
+    this.prompt = new self.PromptSlot();  // prompt_slot.js, a classic script the page loads
+    this.latestScreen = 0;
+    this.latestWait = 0;
+    this.ended = false;
     this.worker = new Worker('core_worker.js');
     this.worker.onmessage = ({ data }) => this.receive(data);
     this.worker.onerror = (error) => handlers.problem({ text: `The program failed: ${error.message}` });
-    this.worker.postMessage({ ring: this.ring.buffer, settings });
+    this.worker.postMessage({ ring: this.ring.buffer, prompt: this.prompt.buffer, settings });
   }
 
   // The program stops where it is, to make room for another.
   end() {
     this.worker.terminate();
+    this.ended = true;  // a prompt it wrote in shared memory just before is not shown
   }
 
   // Keys in the key notation. False when the program has not taken enough of the earlier ones.
@@ -51,6 +59,11 @@ export class Program {
   // A tap (or, long, a long press) on the screen pixel (x, y); the program decides what it means.
   tap(x, y, long = false) {
     return this.early === null && this.send([long ? -2 : -1, x, y]);
+  }
+
+  // Asks whose place holds the screen pixel (x, y), typing nothing; the answer is a place message.
+  look(x, y) {
+    return this.early === null && this.send([-3, x, y]);
   }
 
   send(units) {
@@ -96,22 +109,49 @@ export class Program {
       case 'attention':
         this.attention = { flags: new Uint8Array(message.memory), address: message.address };
         this.breakKeys = new Set(message.breakKeys);
+        // Only now, so that a break key typed at the first prompt raises the flag.
+        this.prompt.watch(({ screen, waiting }) => {
+          if (!this.ended) {
+            this.show(screen);
+            this.noteWaiting(waiting);
+          }
+        });
         break;
       case 'waiting':
-        // A wait noticed before the latest keys arrived says nothing about them.
-        if (message.taken === this.written) {
-          this.busy = false;
-          this.handlers.waiting(message);
-        }
+        this.noteWaiting(message);
         break;
       case 'screen':
-        this.handlers.screen(message);
-        if (++this.screensShown === 1) {
-          requestAnimationFrame(() => this.typeEarlyKeys());
-        }
+        this.show(message);
         break;
       default:
         this.handlers[message.type](message);
+    }
+  }
+
+  // A screen older than one shown is only kept, if it is to be.
+  show(screen) {
+    if (screen.seq <= this.latestScreen) {
+      if (screen.kept) {
+        this.handlers.kept(screen);
+      }
+      return;
+    }
+    this.latestScreen = screen.seq;
+    this.handlers.screen(screen);
+    if (++this.screensShown === 1) {
+      requestAnimationFrame(() => this.typeEarlyKeys());
+    }
+  }
+
+  // A wait noticed before the latest keys arrived says nothing about them.
+  noteWaiting(waiting) {
+    if (waiting.wait <= this.latestWait) {
+      return;
+    }
+    this.latestWait = waiting.wait;
+    if (waiting.taken === this.written) {
+      this.busy = false;
+      this.handlers.waiting(waiting);
     }
   }
 

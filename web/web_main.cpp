@@ -34,7 +34,7 @@ class ParentsToPage final : public twig::ParentChoiceListener {
 };
 
 // Where the desktop program would give the machine back, the page has nothing to return to.
-void OfferToStartAgain(twig::Platform& platform) {
+void OfferToStartAgain(twig::WebPlatform& platform) {
   twig::Console console(platform);
   console.Locate(12, 30);
   console.PrintText("The program has ended.");
@@ -42,7 +42,7 @@ void OfferToStartAgain(twig::Platform& platform) {
   console.PrintText("Press any key to start again.");
   twig::TellPageSessionEnded();
   platform.DiscardTypeAhead();
-  platform.WaitForKey(console.GetScreen());
+  platform.WaitForAnyKey(console.GetScreen());
 }
 
 // A link's genes, typed through the dialogue; genes the dialogue would refuse are not typed at all.
@@ -93,7 +93,7 @@ void RunSessionWithBackAndForward(twig::WebPlatform& page, twig::ParentChoiceLis
   back_and_forward.emplace(
       line, *stack.Resuming(), page, [](const std::vector<std::string>& /*lines*/) {}, none);
   twig::ListenerPair listeners(&parents, &kept);
-  back_and_forward->Run(stack.Top(), {{}, &listeners}, [](const twig::BroodGenes& /*brood*/) {});
+  back_and_forward->Run(stack.Top(), {{}, &listeners}, twig::TellPageBrood);
 }
 
 // The session the page opened, read as a kept session is read; one that cannot be read is said

@@ -48,6 +48,13 @@ std::optional<Key> WebPlatform::WaitForKeyBefore(
   return key;
 }
 
+Key WebPlatform::WaitForAnyKey(const Screen& screen) {
+  taps_are_keys_ = true;
+  const Key key = WaitForKey(screen);
+  taps_are_keys_ = false;
+  return key;
+}
+
 void WebPlatform::DiscardTypeAhead() {
   if (shown_ != nullptr) {
     TakePageInputs(*shown_);
@@ -91,16 +98,26 @@ void WebPlatform::Show(const Screen& screen, bool waiting, bool kept) {
 
 void WebPlatform::TakePageInputs(const Screen& screen) {
   for (std::optional<PageInput> input = TakePageInput(); input; input = TakePageInput()) {
+    if (input->look) {
+      TellPagePlace(pick_.place_at(screen, input->x, input->y));
+      continue;
+    }
     try {
-      const std::vector<Key> keys = input->keys.empty()
-                                        ? pick_.keys_at(screen, input->x, input->y, input->way)
-                                        : ParseKeyScript(input->keys);
+      const std::vector<Key> keys =
+          input->keys.empty() ? KeysOfTap(screen, *input) : ParseKeyScript(input->keys);
       typed_.PushAll(keys);
     } catch (const KeyScriptError&) {
       // A character that code page 437 cannot show: a key the keyboard has no byte for.
       RingPageBell();
     }
   }
+}
+
+std::vector<Key> WebPlatform::KeysOfTap(const Screen& screen, const PageInput& tap) const {
+  if (taps_are_keys_) {
+    return {Key{KeyCode::Enter}};
+  }
+  return pick_.keys_at(screen, tap.x, tap.y, tap.way);
 }
 
 }  // namespace twig

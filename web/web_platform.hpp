@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include "console/platform.hpp"
 #include "platform/pick_rule.hpp"
 #include "platform/typed_keys.hpp"
+#include "web/page_bridge.hpp"
 
 namespace twig {
 
@@ -29,13 +31,18 @@ class WebPlatform final : public Platform {
   void Snapshot(const Screen& screen) override;
   std::optional<Key> Attend(const Screen& screen) override;
 
+  // Waits for any key; a tap on the screen is one too, since such a screen has nothing to pick.
+  Key WaitForAnyKey(const Screen& screen);
+
  private:
   std::optional<Key> WaitForKeyBefore(
       const Screen& screen, std::optional<std::chrono::steady_clock::time_point> deadline);
   // A screen that waits for a key is shown with its text, for the screen reader's mirror.
   void Show(const Screen& screen, bool waiting, bool kept = false);
-  // Moves what the page has sent into typed_; a tap becomes the keys it stands for.
+  // Moves what the page has sent into typed_; a tap becomes the keys it stands for, and a look is
+  // answered with the individual whose place it is.
   void TakePageInputs(const Screen& screen);
+  std::vector<Key> KeysOfTap(const Screen& screen, const PageInput& tap) const;
 
   bool keep_snapshots_;
   PickRule pick_;
@@ -43,6 +50,7 @@ class WebPlatform final : public Platform {
   // The pause before the failure report's key wait shows the report, which is written after the
   // last key wait; the program keeps one screen for the whole session.
   const Screen* shown_ = nullptr;
+  bool taps_are_keys_ = false;
 };
 
 }  // namespace twig

@@ -9,16 +9,21 @@
 //   bench/brood_rounds)
 
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
-import { mkdirSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import {
+  mkdirSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync,
+} from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
 import { timeHeaviestBrood } from './brood_timing.mjs';
 import { decodeGreyPng } from './grey_png.mjs';
 import { keptSessionChecks } from './kept_sessions_check.mjs';
+import { timeKeyToPrompt } from './prompt_timing.mjs';
 import {
-  asksBeforeLeaving, kPhone, openPage, tapThrough, typeOnKeyboard, waitForKeyWait,
+  asksBeforeLeaving, kPhone, openPage, statusMessage, tapThrough, typeOnKeyboard,
+  waitForKeyWait,
 } from './page_driver.mjs';
+import { checkAlbum, checkGenes, checkHistory } from './page_tools_checks.mjs';
 
 const [nativeProgram, siteDir, workDir, nodeDir, roundsProgram] = process.argv.slice(2);
 const { chromium } = createRequire(path.join(nodeDir, 'package.json'))('playwright-core');
@@ -132,10 +137,10 @@ function runNative(session, traceDir) {
   return { files, printer: result.stdout.toString(), lineage: readFileSync(lineageFile, 'utf8') };
 }
 
-function startServer() {
+function startServer(directory = siteDir) {
   return new Promise((resolve, reject) => {
     const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-      '--directory', siteDir], { stdio: ['ignore', 'pipe', 'ignore'] });
+      '--directory', directory], { stdio: ['ignore', 'pipe', 'ignore'] });
     server.on('error', reject);
     server.stdout.on('data', (data) => {
       const port = /port (\d+)/.exec(data.toString());
@@ -206,11 +211,16 @@ function compare({ files: native, printer }, record) {
   return problems;
 }
 
-// Whatever ended the run, the page offers to start again, and a key brings back the title.
-async function checkStartAgain(page) {
+// Whatever ended the run, the page offers to start again, and a key, or a tap on the screen,
+// brings back the title.
+async function checkStartAgain(page, byTap) {
   await waitForKeyWait(page);
   const waits = await page.evaluate(() => window.twiglings.busyMs.length);
-  await page.keyboard.press('Enter');
+  if (byTap) {
+    await page.locator('#screen').tap();
+  } else {
+    await page.keyboard.press('Enter');
+  }
   await page.waitForFunction((before) => window.twiglings.busyMs.length > before, waits);
   const sameAsFirst = await page.evaluate(() => {
     const [first, again] = [window.twiglings.snapshots[0], window.twiglings.latestGrey()];
@@ -257,7 +267,7 @@ async function runSession(browser, base, session, index) {
   if (session.typed === 'link') {
     problems.push(...await checkLink(page, native.lineage));
   }
-  problems.push(...await checkStartAgain(page));
+  problems.push(...await checkStartAgain(page, session.typed === 'taps'));
   problems.push(...errors);
   await context.close();
   return problems;
@@ -400,6 +410,44 @@ async function checkBroodSpeed(browser, base) {
   }
 }
 
+// A first visit reloads the page once to make it cross-origin isolated. A keypad tap and a key
+// typed before that (the service worker is held back until they are) are typed once the program
+// shows its first screen, and the reload does not ask before leaving (a "Stay" would leave the
+// page loading for ever).
+async function checkFirstVisit(browser, base) {
+  const context = await browser.newContext(kPhone);
+  let release;
+  const typed = new Promise((resolve) => {
+    release = resolve;
+  });
+  await context.route('**/service_worker.js', async (route) => {
+    await typed;
+    await route.continue();
+  });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('dialog', async (dialog) => {
+    problems.push(`the first visit asked "${dialog.type()}"`);
+    await dialog.dismiss();
+  });
+  await page.goto(`${base}/index.html?clock=12:00:00.00`, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => document.activeElement?.id === 'screen');
+  await page.tap('#keypad button[data-keys="N"]');
+  await page.keyboard.press('Enter');
+  release();
+  try {
+    await page.waitForFunction(() => window.crossOriginIsolated && window.twiglings?.waiting &&
+      document.getElementById('screen-text').textContent.includes('The default initial values are:'),
+    null, { timeout: 20000 });
+  } catch {
+    const status = await page.evaluate(() => document.getElementById('status').textContent);
+    problems.push(`the keys of the first visit were lost; the page says "${status}"`);
+  }
+  await context.close();
+  return problems;
+}
+
 // Keys reach the program only from the focused screen: with text selected Ctrl+C copies, and
 // Shift+Tab leaves the screen for the buttons.
 async function checkFocus(browser, base) {
@@ -480,28 +528,47 @@ async function checkManifestIcons(browser, base) {
   return problems;
 }
 
-// Opened from a file the page cannot start its program; within 10 s it says so, where it is seen
-// on a phone without scrolling.
-async function checkOpenedFromAFile(browser) {
-  const context = await browser.newContext(kPhone);
-  const page = await context.newPage();
-  await page.goto(`file://${path.resolve(siteDir, 'index.html')}`);
-  const problems = [];
-  try {
-    await page.waitForFunction(() => document.getElementById('status').textContent
-      .includes('cannot start from a file'), null, { timeout: 12000 });
-    const seen = await page.evaluate(() => {
-      const box = document.getElementById('status').getBoundingClientRect();
-      return box.top >= 0 && box.bottom <= window.innerHeight;
-    });
-    if (!seen) {
-      problems.push('the message of a page opened from a file is out of sight');
-    }
-  } catch {
-    const status = await page.evaluate(() => document.getElementById('status').textContent);
-    problems.push(`opened from a file, the page still says "${status}" after 12 s`);
+// Where the program cannot start, the loading ends within 10 s with a message that says why, seen
+// on a phone without scrolling: a page opened from a file, and one whose service worker never
+// becomes active (its install never ends, served from a copy of the site).
+async function checkLoadingEnds(browser) {
+  const stuckDir = path.join(workDir, 'stuck-site');
+  rmSync(stuckDir, { recursive: true, force: true });
+  mkdirSync(stuckDir);
+  for (const name of readdirSync(siteDir).filter((file) => file !== 'service_worker.js')) {
+    symlinkSync(path.resolve(siteDir, name), path.join(stuckDir, name));
   }
-  await context.close();
+  writeFileSync(path.join(stuckDir, 'service_worker.js'),
+    "self.addEventListener('install', (event) => event.waitUntil(new Promise(() => {})));\n");
+  const stuck = await startServer(stuckDir);
+  const kCases = [
+    { where: 'opened from a file', url: `file://${path.resolve(siteDir, 'index.html')}`,
+      says: 'cannot start from a file' },
+    { where: 'with a service worker never active', url: `${stuck.base}/index.html`,
+      says: 'never became active' },
+  ];
+  const problems = [];
+  for (const { where, url, says } of kCases) {
+    const context = await browser.newContext(kPhone);
+    const page = await context.newPage();
+    await page.goto(url);
+    try {
+      await page.waitForFunction((text) => document.getElementById('status').textContent
+        .includes(text), says, { timeout: 12000 });
+      const seen = await page.evaluate(() => {
+        const box = document.getElementById('status').getBoundingClientRect();
+        return box.top >= 0 && box.bottom <= window.innerHeight;
+      });
+      if (!seen) {
+        problems.push(`the message of a page ${where} is out of sight`);
+      }
+    } catch {
+      const status = await page.evaluate(() => document.getElementById('status').textContent);
+      problems.push(`${where}, the page still says "${status}" after 12 s`);
+    }
+    await context.close();
+  }
+  stuck.server.kill();
   return problems;
 }
 
@@ -509,7 +576,7 @@ async function checkOpenedFromAFile(browser) {
 async function checkMalformedLink(browser, base) {
   const { context, page, errors } = await openPage(browser,
     `${base}/index.html?genes=${'9'.repeat(200)}`);
-  const message = await page.evaluate(() => document.getElementById('status').textContent);
+  const message = await statusMessage(page);
   await context.close();
   const quote = /'([^']*)'/.exec(message)?.[1] ?? '';
   return [...errors, ...([...quote].length > 60 || !quote.startsWith('999') ?
@@ -585,9 +652,8 @@ async function checkRefusedLink(browser, base) {
   const problems = [];
   for (const genes of ['17,2,8,1,2,135,90,10', '6,11,8,1,2,135,90,10', '6,2,8,1,2,135,90']) {
     const { context, page, errors } = await openPage(browser, `${base}/index.html?genes=${genes}`);
-    const [line, status] = await page.evaluate(() => [
-      document.getElementById('screen-line').textContent,
-      document.getElementById('status').textContent]);
+    const status = await statusMessage(page);
+    const line = await page.evaluate(() => document.getElementById('screen-line').textContent);
     if (!line.startsWith('Do you want to define the initial gene values yourself')
         || !status.includes(`bad genes '${genes}'`)) {
       problems.push(`?genes=${genes} gave the line "${line}" and the status "${status}"`);
@@ -650,16 +716,23 @@ const checks = [
   })),
   { name: 'the canvas at four sizes loses no pixel', run: () => checkSizes(browser, base) },
   { name: 'idle at a prompt', run: () => checkIdle(browser, base) },
+  { name: 'key to prompt, timed', run: () => timeKeyToPrompt(browser, base) },
   { name: 'the heaviest brood, timed against native', run: () => checkBroodSpeed(browser, base) },
   { name: 'keys only while the screen has focus', run: () => checkFocus(browser, base) },
+  { name: 'keys of a first visit outlast its reload', run: () => checkFirstVisit(browser, base) },
   { name: 'Save gives the desktop screenshot', run: () => checkSave(browser, base) },
   { name: 'a link with genes the dialogue refuses', run: () => checkRefusedLink(browser, base) },
   { name: "a malformed link's message is cut short", run: () => checkMalformedLink(browser, base) },
-  { name: 'opened from a file the page says why it cannot start', run: () => checkOpenedFromAFile(browser) },
+  { name: 'where the program cannot start the page says why', run: () => checkLoadingEnds(browser) },
   { name: 'the manifest has PNG icons and a maskable one', run: () => checkManifestIcons(browser, base) },
   { name: 'offline after one visit', run: () => checkOffline(browser) },
   { name: 'a thousand generations of fossil record, timed', run: () => timeFossilRecord(browser) },
   ...keptSessionChecks(browser, base, nativeProgram, workDir),
+  { name: 'Genes lists the genes bred, over the screen only',
+    run: () => checkGenes(browser, base, nativeProgram, workDir) },
+  { name: 'Keep and the Album', run: () => checkAlbum(browser, base, nativeProgram, workDir) },
+  { name: 'History gives the files history writes',
+    run: () => checkHistory(browser, base, nativeProgram, workDir) },
 ];
 let failed = 0;
 try {

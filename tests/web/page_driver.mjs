@@ -103,6 +103,15 @@ export async function tapThrough(page, taps) {
   }
 }
 
+// The message below the screen, once one stands there: the page may draw the first prompt before
+// the program's earlier messages arrive.
+export async function statusMessage(page) {
+  await page.waitForFunction(() => !['', 'Loading the program…']
+    .includes(document.getElementById('status').textContent), null, { timeout: 5000 })
+    .catch(() => {});
+  return page.evaluate(() => document.getElementById('status').textContent);
+}
+
 // Whether leaving the page asks first (beforeunload).
 export async function asksBeforeLeaving(page) {
   let asked = false;
