@@ -141,12 +141,6 @@ void CheckScale(const std::filesystem::path& path, const PngOptions& options) {
 
 }  // namespace
 
-PngOptions SquarePixels() { return {.scale_x = 2, .scale_y = 5, .physical_aspect = false}; }
-
-PngOptions PicturePixels(bool display_pixels) {
-  return display_pixels ? PngOptions{} : SquarePixels();
-}
-
 void WritePng(const std::filesystem::path& path, const ScreenImage& image,
               const PngOptions& options) {
   CheckScale(path, options);

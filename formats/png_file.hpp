@@ -18,12 +18,15 @@ struct PngOptions {
 };
 
 // 2 × 5 stored pixels for each of the display's, 1280 × 1000 per screen: close enough to square
-// that no pHYs is needed, for the many viewers that ignore it.
-PngOptions SquarePixels();
+// that no pHYs is needed, for the many viewers that ignore it. Here, where the page, which has no
+// PNG writer of its own in C++, takes them too.
+inline PngOptions SquarePixels() { return {.scale_x = 2, .scale_y = 5, .physical_aspect = false}; }
 
 // The pixels of a picture meant for people: square unless the display's own are asked for, 640 ×
 // 200 per screen with their shape recorded.
-PngOptions PicturePixels(bool display_pixels);
+inline PngOptions PicturePixels(bool display_pixels) {
+  return display_pixels ? PngOptions{} : SquarePixels();
+}
 
 // An 8-bit grey PNG. Throws std::runtime_error naming the file when it cannot be written; no
 // partial file is left behind.

@@ -1,9 +1,11 @@
 // The page around the program: the screen, the keyboard and the keypad, the bell, the buttons, the
 // printer copy and the screen reader's mirror. The program itself runs in a worker (program.js).
 
+import { genesLink } from './genes_link.js';
 import { KeptSessions } from './kept_sessions.js';
 import { notationOf } from './key_notation.js';
 import { attachKeypad } from './keypad.js';
+import { attachPageTools } from './page_tools.js';
 import { pictureFitLoaded, pictureSize } from './picture_fit.js';
 import { Program } from './program.js';
 import { greyOf, kHeight, kWidth, ScreenView } from './screen_view.js';
@@ -17,6 +19,20 @@ const status = document.getElementById('status');
 const saveButton = document.getElementById('save');
 const linkButton = document.getElementById('link');
 const view = new ScreenView(canvas);
+const tools = attachPageTools({
+  display,
+  program: () => program,
+  line: () => kept.latestPlayed()?.text ?? '',
+  tell: (text, problem) => {
+    if (problem) {
+      reportProblem(text);
+    } else {
+      status.classList.remove('problem');
+      status.textContent = text;
+    }
+  },
+  done: () => canvas.focus({ preventScroll: true }),
+});
 
 // What the browser test reads.
 const hooks = {
@@ -96,6 +112,7 @@ function noteInput() {
 }
 
 function type(notation) {
+  tools.keyTyped();
   noteInput();
   audio?.resume();
   sessionStarted = true;
@@ -166,6 +183,7 @@ const handlers = {
     parentGenes = genes;
     linkButton.disabled = false;
   },
+  ...tools.handlers,
   keptSessionStarted({ text, generations }) {
     kept.start(text, generations);
     showSessions();
@@ -229,6 +247,9 @@ let pressTimer = null;
 function pick(event, long) {
   canvas.focus({ preventScroll: true });
   const { x, y } = view.pixelAt(event.offsetX, event.offsetY);
+  if (tools.tap(x, y)) {
+    return;
+  }
   if (program?.tap(x, y, long)) {
     noteInput();
     sessionStarted = true;
@@ -267,9 +288,7 @@ function onScreenContextMenu(event) {
 
 // The link is shown either way; "Copied" only when the clipboard took it.
 async function linkToParent() {
-  const address = new URL(window.location.pathname, window.location.href);
-  address.searchParams.set('genes', parentGenes.join(','));
-  const text = address.href.replace(/%2C/g, ',');
+  const text = genesLink(parentGenes);
   let copied = false;
   try {
     await navigator.clipboard.writeText(text);

@@ -27,7 +27,7 @@ EM_JS(void, JsShowScreen, (const std::uint8_t* bits, int size, int ink, int grap
 });
 EM_JS(void, JsTellWaiting, (), { Module.page.tellWaiting(); });
 // Returns 0 when nothing is there, 1 for keys (in *keys, to be freed), 2 for a tap at (*x, *y), 3
-// for a long press there.
+// for a long press there, 4 for a look there.
 EM_JS(int, JsTakeInput, (char** keys, int* x, int* y), {
   const input = Module.page.takeInput();
   if (input === null) {
@@ -39,7 +39,7 @@ EM_JS(int, JsTakeInput, (char** keys, int* x, int* y), {
   }
   HEAP32[x >> 2] = input.x;
   HEAP32[y >> 2] = input.y;
-  return input.long ? 3 : 2;
+  return input.look ? 4 : input.long ? 3 : 2;
 });
 EM_JS(void, JsWaitForInput, (int milliseconds), { Module.page.waitForInput(milliseconds); });
 EM_JS(void, JsSleep, (int milliseconds), { Module.page.sleep(milliseconds); });
@@ -54,6 +54,14 @@ EM_JS(void, JsShareAttention, (const void* flag, const char* break_keys, int len
 });
 EM_JS(void, JsParentChosen, (const int* genes, int count), {
   Module.page.post({ type: 'parent', genes: Array.from(HEAP32.subarray(genes >> 2, (genes >> 2) + count)) });
+});
+EM_JS(void, JsTellBrood, (const char* json, int length), {
+  const brood = JSON.parse(UTF8ToString(json, length));
+  brood.type = 'brood';
+  Module.page.post(brood);
+});
+EM_JS(void, JsTellPlace, (int individual), {
+  Module.page.post({ type: 'place', individual: individual === 0 ? null : individual });
 });
 EM_JS(int, JsFixedClock, (), { return Module.page.settings.clock; });
 EM_JS(char*, JsScriptedKeys, (), { return allocateUTF8(Module.page.settings.keys); });
@@ -112,6 +120,25 @@ std::string TextOf(const twig::Screen& screen) {
   return text;
 }
 
+// A JSON array of the values, each written by `write`.
+template <typename Values, typename Write>
+std::string JsonArray(const Values& values, Write write) {
+  std::string json = "[";
+  for (const auto& value : values) {
+    json += (json.size() == 1 ? "" : ",") + write(value);
+  }
+  return json + "]";
+}
+
+std::string JsonOfGenes(const twig::GeneSet& genes) {
+  return JsonArray(genes, [](twig::Integer gene) { return std::to_string(gene.Value()); });
+}
+
+// The gene lines hold digits, blanks, signs, colons and marks only, so quoting them is enough.
+std::string JsonOfLines(const std::vector<std::string>& lines) {
+  return JsonArray(lines, [](const std::string& line) { return '"' + line + '"'; });
+}
+
 }  // namespace
 
 namespace twig {
@@ -140,6 +167,9 @@ std::optional<PageInput> TakePageInput() {
       return input;
     case 3:
       input.way = PickWay::ViewAlone;
+      return input;
+    case 4:
+      input.look = true;
       return input;
     default:
       return input;
@@ -173,6 +203,29 @@ void TellPageParentChosen(const GeneTable& genes) {
   }
   JsParentChosen(chosen.data(), static_cast<int>(chosen.size()));
 }
+
+void TellPageBrood(const BroodGenes& brood) {
+  std::vector<int> individuals(brood.individuals.size());
+  for (std::size_t row = 0; row < individuals.size(); ++row) {
+    individuals[row] = static_cast<int>(row) + 1;
+  }
+  const std::string json =
+      R"({"individuals":)" + JsonArray(brood.individuals, JsonOfGenes) + R"(,"lines":)" +
+      JsonArray(individuals,
+                [&brood](int individual) { return JsonOfLines(GeneLines(brood, individual)); }) +
+      R"(,"places":)" +
+      JsonArray(brood.places,
+                [](const BroodGenes::Place& place) {
+                  return "[" + std::to_string(place.x) + "," + std::to_string(place.y) + "]";
+                }) +
+      R"(,"alone":)" + (brood.Holds(brood.alone) ? std::to_string(*brood.alone) : "null") +
+      R"(,"parent":)" + JsonOfGenes(brood.parent) + R"(,"kept":)" +
+      JsonOfGenes(KeptIndividual(brood, std::nullopt)) + R"(,"generation":)" +
+      std::to_string(brood.generation) + "}";
+  JsTellBrood(json.data(), static_cast<int>(json.size()));
+}
+
+void TellPagePlace(std::optional<int> individual) { JsTellPlace(individual.value_or(0)); }
 
 std::optional<TimeOfDay> PageFixedClock() {
   const int hundredths = JsFixedClock();

@@ -8,6 +8,7 @@
 #include "console/screen.hpp"
 #include "console/time_of_day.hpp"
 #include "drawing/gene_table.hpp"
+#include "platform/brood_genes.hpp"
 #include "platform/pick_rule.hpp"
 
 namespace twig {
@@ -22,6 +23,8 @@ struct PageInput {
   int x = 0;
   int y = 0;
   PickWay way = PickWay::Choose;  // a long press is a tap that shows the individual alone
+  // A tap while the genes are shown only asks whose place the pixel is; it types nothing.
+  bool look = false;
 };
 
 // How a screen is shown: a picking screen lets a tap choose an individual; a kept one is kept by
@@ -52,6 +55,10 @@ void RingPageBell();
 // typed, or a frame of long drawing is due.
 void ShareAttentionWithPage(const std::atomic<bool>& flag);
 void TellPageParentChosen(const GeneTable& genes);
+// What the biomorphs on the screen are, with each one's genes as the Genes overlay lists them.
+void TellPageBrood(const BroodGenes& brood);
+// Whose place holds the pixel of the page's last look; none when no individual's does.
+void TellPagePlace(std::optional<int> individual);
 
 // Settings from the page's address, for tests only: a fixed clock, scripted keys, a trace.
 std::optional<TimeOfDay> PageFixedClock();

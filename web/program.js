@@ -7,7 +7,8 @@ const kRingHeader = 2;  // units written by the page, units taken by the program
 const kRingUnits = 4096;
 
 export class Program {
-  // handlers: screen, kept, waiting, bell, print, problem, ended, parent, each given its message.
+  // handlers: screen, kept, waiting, bell, print, problem, ended, parent, brood, place, each given
+  // its message.
   constructor(settings, handlers) {
     this.handlers = handlers;
     this.ring = new Int32Array(new SharedArrayBuffer(4 * (kRingHeader + kRingUnits)));
@@ -58,6 +59,11 @@ export class Program {
   // A tap (or, long, a long press) on the screen pixel (x, y); the program decides what it means.
   tap(x, y, long = false) {
     return this.early === null && this.send([long ? -2 : -1, x, y]);
+  }
+
+  // Asks whose place holds the screen pixel (x, y), typing nothing; the answer is a place message.
+  look(x, y) {
+    return this.early === null && this.send([-3, x, y]);
   }
 
   send(units) {

@@ -82,11 +82,16 @@ export async function pngOfScreen(grey, width, height) {
       rows.set(row, (y * kDown + copy) * (wide + 1) + 1);
     }
   }
+  return greyPng(wide, height * kDown, 8, rows);
+}
+
+// A grey PNG of `bitDepth` bits a pixel from its rows, each already led by its filter byte.
+export async function greyPng(width, height, bitDepth, rows) {
   const kSignature = [137, 80, 78, 71, 13, 10, 26, 10];
   const kGrey = 0;
   return new Blob([
     new Uint8Array(kSignature),
-    pngChunk('IHDR', fields([wide, 4], [height * kDown, 4], [8, 1], [kGrey, 1], [0, 1], [0, 1],
+    pngChunk('IHDR', fields([width, 4], [height, 4], [bitDepth, 1], [kGrey, 1], [0, 1], [0, 1],
       [0, 1])),
     pngChunk('IDAT', await zlibOf(rows)),
     pngChunk('IEND', new Uint8Array(0)),
@@ -96,14 +101,19 @@ export async function pngOfScreen(grey, width, height) {
 let lastStamp = '';
 let shotInSecond = 0;
 
+// Hands the file to the browser as a download of that name.
+export function download(blob, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
+
 export async function saveScreenshot(grey, width, height) {
   const taken = new Date();
   const stamp = screenshotName(taken, 1);
   shotInSecond = stamp === lastStamp ? shotInSecond + 1 : 1;
   lastStamp = stamp;
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(await pngOfScreen(grey, width, height));
-  link.download = screenshotName(taken, shotInSecond);
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  download(await pngOfScreen(grey, width, height), screenshotName(taken, shotInSecond));
 }

@@ -93,7 +93,7 @@ void RunSessionWithBackAndForward(twig::WebPlatform& page, twig::ParentChoiceLis
   back_and_forward.emplace(
       line, *stack.Resuming(), page, [](const std::vector<std::string>& /*lines*/) {}, none);
   twig::ListenerPair listeners(&parents, &kept);
-  back_and_forward->Run(stack.Top(), {{}, &listeners}, [](const twig::BroodGenes& /*brood*/) {});
+  back_and_forward->Run(stack.Top(), {{}, &listeners}, twig::TellPageBrood);
 }
 
 // The session the page opened, read as a kept session is read; one that cannot be read is said

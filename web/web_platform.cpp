@@ -98,6 +98,10 @@ void WebPlatform::Show(const Screen& screen, bool waiting, bool kept) {
 
 void WebPlatform::TakePageInputs(const Screen& screen) {
   for (std::optional<PageInput> input = TakePageInput(); input; input = TakePageInput()) {
+    if (input->look) {
+      TellPagePlace(pick_.place_at(screen, input->x, input->y));
+      continue;
+    }
     try {
       const std::vector<Key> keys =
           input->keys.empty() ? KeysOfTap(screen, *input) : ParseKeyScript(input->keys);

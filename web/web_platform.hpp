@@ -39,7 +39,8 @@ class WebPlatform final : public Platform {
       const Screen& screen, std::optional<std::chrono::steady_clock::time_point> deadline);
   // A screen that waits for a key is shown with its text, for the screen reader's mirror.
   void Show(const Screen& screen, bool waiting, bool kept = false);
-  // Moves what the page has sent into typed_; a tap becomes the keys it stands for.
+  // Moves what the page has sent into typed_; a tap becomes the keys it stands for, and a look is
+  // answered with the individual whose place it is.
   void TakePageInputs(const Screen& screen);
   std::vector<Key> KeysOfTap(const Screen& screen, const PageInput& tap) const;
 

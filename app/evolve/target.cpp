@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/render/screen_painter.hpp"
+#include "pictures/screen_painter.hpp"
 
 namespace twig {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/history/fossil_record_rows.hpp"
 #include "console/time_of_day.hpp"
+#include "pictures/fossil_record_rows.hpp"
 
 namespace CLI {
 class App;

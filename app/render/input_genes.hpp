@@ -16,7 +16,4 @@ std::vector<GeneSet> ReadGeneSetsFile(const std::filesystem::path& path);
 // naming the file and the line that cannot be read.
 std::vector<LineageRow> ReadLineageRows(const std::filesystem::path& path);
 
-// The gene sets as rows 1, 2, ... of a gene table, the rest of it 0.
-GeneTable TableOf(const std::vector<GeneSet>& gene_sets);
-
 }  // namespace twig

@@ -6,8 +6,8 @@
 #include <functional>
 #include <limits>
 
-#include "app/render/screen_painter.hpp"
 #include "drawing/magnification_fits.hpp"
+#include "pictures/screen_painter.hpp"
 
 namespace twig {
 

@@ -5,13 +5,14 @@
 
 #include "app/render/input_genes.hpp"
 #include "app/render/largest_magnification.hpp"
-#include "app/render/screen_painter.hpp"
 #include "drawing/magnification_fits.hpp"
+#include "formats/gene_set_table.hpp"
 #include "formats/gif_animation.hpp"
 #include "formats/quoted_input.hpp"
 #include "formats/screen_image.hpp"
 #include "formats/usage_error.hpp"
 #include "formats/whole_file.hpp"
+#include "pictures/screen_painter.hpp"
 
 namespace twig {
 

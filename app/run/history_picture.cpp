@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/history/fossil_record_bitmap.hpp"
-#include "app/history/fossil_record_layout.hpp"
-#include "app/history/fossil_record_rows.hpp"
+#include "pictures/fossil_record_bitmap.hpp"
+#include "pictures/fossil_record_layout.hpp"
+#include "pictures/fossil_record_rows.hpp"
 #include "session/session_history.hpp"
 
 namespace twig {

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "app/render/input_genes.hpp"
-#include "app/render/screen_painter.hpp"
 #include "formats/album.hpp"
+#include "formats/gene_set_table.hpp"
+#include "pictures/screen_painter.hpp"
 #include "session/starting_genes.hpp"
 #include "support/scratch_folder.hpp"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/history/fossil_record_bitmap.hpp"
-#include "app/history/fossil_record_layout.hpp"
 #include "app/history/fossil_record_pages.hpp"
 #include "app/run/load_script.hpp"
+#include "pictures/fossil_record_bitmap.hpp"
+#include "pictures/fossil_record_layout.hpp"
 #include "session/session_history.hpp"
 #include "support/fossil_record_reading.hpp"
 #include "support/pictures.hpp"

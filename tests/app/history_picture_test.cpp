@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/history/fossil_record_layout.hpp"
 #include "formats/recorded_session.hpp"
+#include "pictures/fossil_record_layout.hpp"
 
 namespace twig {
 namespace {

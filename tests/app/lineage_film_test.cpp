@@ -8,9 +8,10 @@
 
 #include "app/render/input_genes.hpp"
 #include "app/render/largest_magnification.hpp"
-#include "app/render/screen_painter.hpp"
 #include "console/font8x8.hpp"
 #include "drawing/magnification_fits.hpp"
+#include "formats/gene_set_table.hpp"
+#include "pictures/screen_painter.hpp"
 #include "support/pictures.hpp"
 #include "support/scratch_folder.hpp"
 

@@ -2,9 +2,9 @@
 """Usage: include_arrows.py SOURCE_DIR
 
 Reads every #include of the libraries' code and fails, naming the file, its line and the arrow,
-on one that points against the direction the README gives: app and web -> session -> breeding ->
-drawing -> console <- platform, session -> platform, and formats (above drawing) used by platform,
-session, app and web. The system's code (console, drawing, breeding) reaches no platform, window,
+on one that points against the direction the README gives: app and web -> pictures -> session ->
+breeding -> drawing -> console <- platform, session -> platform, and formats (above drawing) used
+by platform, session, pictures, app and web. The system's code (console, drawing, breeding) reaches no platform, window,
 page or file format; only platform/sdl reaches SDL and X11, only web emscripten, only app CLI11.
 """
 import os
@@ -20,8 +20,9 @@ MAY_USE = {
     "formats": {"drawing", "console"},
     "platform": {"formats", "console"},
     "session": {"platform", "formats", "breeding", "drawing", "console"},
-    "app": {"session", "platform", "formats", "breeding", "drawing", "console"},
-    "web": {"session", "platform", "formats", "breeding", "drawing", "console"},
+    "pictures": {"session", "platform", "formats", "breeding", "drawing", "console"},
+    "app": {"pictures", "session", "platform", "formats", "breeding", "drawing", "console"},
+    "web": {"pictures", "session", "platform", "formats", "breeding", "drawing", "console"},
 }
 # Outside libraries, by the first part of their header's name, and the folders that may use them.
 OUTSIDE = {

@@ -23,6 +23,7 @@ import {
   asksBeforeLeaving, kPhone, openPage, statusMessage, tapThrough, typeOnKeyboard,
   waitForKeyWait,
 } from './page_driver.mjs';
+import { checkAlbum, checkGenes, checkHistory } from './page_tools_checks.mjs';
 
 const [nativeProgram, siteDir, workDir, nodeDir, roundsProgram] = process.argv.slice(2);
 const { chromium } = createRequire(path.join(nodeDir, 'package.json'))('playwright-core');
@@ -738,6 +739,11 @@ const checks = [
   { name: 'offline after one visit', run: () => checkOffline(browser) },
   { name: 'a thousand generations of fossil record, timed', run: () => timeFossilRecord(browser) },
   ...keptSessionChecks(browser, base, nativeProgram, workDir),
+  { name: 'Genes lists the genes bred, over the screen only',
+    run: () => checkGenes(browser, base, nativeProgram, workDir) },
+  { name: 'Keep and the Album', run: () => checkAlbum(browser, base, nativeProgram, workDir) },
+  { name: 'History gives the files history writes',
+    run: () => checkHistory(browser, base, nativeProgram, workDir) },
 ];
 let failed = 0;
 try {

@@ -1,8 +1,8 @@
-#include "app/history/fossil_cells.hpp"
+#include "pictures/fossil_cells.hpp"
 
 #include <algorithm>
 
-#include "app/history/fossil_record_layout.hpp"
+#include "pictures/fossil_record_layout.hpp"
 
 namespace twig {
 

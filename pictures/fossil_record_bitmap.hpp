@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/history/fossil_record_rows.hpp"
 #include "formats/bitmap.hpp"
+#include "pictures/fossil_record_rows.hpp"
 
 namespace twig {
 

@@ -1,10 +1,10 @@
-#include "app/history/fossil_record_bitmap.hpp"
+#include "pictures/fossil_record_bitmap.hpp"
 
 #include <string>
 
-#include "app/history/fossil_cells.hpp"
-#include "app/history/fossil_record_layout.hpp"
 #include "console/font8x8.hpp"
+#include "pictures/fossil_cells.hpp"
+#include "pictures/fossil_record_layout.hpp"
 
 namespace twig {
 

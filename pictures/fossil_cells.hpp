@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/history/fitted_cell.hpp"
-#include "app/history/fossil_record_rows.hpp"
-#include "app/render/screen_painter.hpp"
+#include "pictures/fitted_cell.hpp"
+#include "pictures/fossil_record_rows.hpp"
+#include "pictures/screen_painter.hpp"
 
 namespace twig {
 

@@ -1,4 +1,4 @@
-#include "app/render/screen_painter.hpp"
+#include "pictures/screen_painter.hpp"
 
 #include "drawing/draw_brood.hpp"
 #include "drawing/show_magnified.hpp"

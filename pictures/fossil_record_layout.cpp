@@ -1,4 +1,4 @@
-#include "app/history/fossil_record_layout.hpp"
+#include "pictures/fossil_record_layout.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/history/gene_changes.hpp"
+#include "pictures/gene_changes.hpp"
 
 namespace twig {
 

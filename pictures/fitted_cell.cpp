@@ -1,13 +1,13 @@
-#include "app/history/fitted_cell.hpp"
+#include "pictures/fitted_cell.hpp"
 
 #include <algorithm>
 #include <limits>
 #include <vector>
 
-#include "app/render/screen_painter.hpp"
 #include "console/answer_parsing.hpp"
 #include "drawing/magnification_fits.hpp"
 #include "drawing/show_magnified.hpp"
+#include "pictures/screen_painter.hpp"
 
 namespace twig {
 

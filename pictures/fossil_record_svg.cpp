@@ -1,4 +1,4 @@
-#include "app/history/fossil_record_svg.hpp"
+#include "pictures/fossil_record_svg.hpp"
 
 #include <algorithm>
 #include <array>
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/history/fossil_cells.hpp"
-#include "app/history/fossil_record_layout.hpp"
 #include "console/font8x8.hpp"
 #include "formats/svg_file.hpp"
+#include "pictures/fossil_cells.hpp"
+#include "pictures/fossil_record_layout.hpp"
 
 namespace twig {
 

@@ -1,8 +1,8 @@
-#include "app/history/fossil_record_rows.hpp"
+#include "pictures/fossil_record_rows.hpp"
 
 #include <algorithm>
 
-#include "app/history/gene_changes.hpp"
+#include "pictures/gene_changes.hpp"
 
 namespace twig {
 

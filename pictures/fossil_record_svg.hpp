@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/history/fossil_record_rows.hpp"
+#include "pictures/fossil_record_rows.hpp"
 
 namespace twig {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/history/fossil_record_rows.hpp"
+#include "pictures/fossil_record_rows.hpp"
 
 namespace twig {
 
