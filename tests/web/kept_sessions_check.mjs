@@ -152,7 +152,7 @@ export async function checkDownloadReplays(browser, base, native, workDir) {
 
 // A record the desktop wrote, picked with "Open session…" or dropped on the page, shows the
 // screen that resuming it at its last generation shows; keys typed there start a new kept
-// session whose first part is the record's.
+// session whose first part is the record's. A file that is no record is refused.
 export async function checkDesktopRecordOpens(browser, base, native, workDir) {
   const desktop = runNative(native, workDir, 'desktop-record', ['--keys', kUpToLastBrood],
     { record: true });
@@ -177,6 +177,15 @@ export async function checkDesktopRecordOpens(browser, base, native, workDir) {
   }, desktop.record));
   if (!await screenIs(page, expected)) {
     problems.push('a desktop record dropped on the page does not show the desktop\'s screen');
+  }
+  // A file that is no record is said, and a new session starts.
+  await waitForOpened(page, () => page.setInputFiles('#session-file',
+    { name: 'notes.keys', mimeType: 'text/plain', buffer: Buffer.from('n\n{Nonsense}') }));
+  const [status, line] = await page.evaluate(() => [document.getElementById('status').textContent,
+    document.getElementById('screen-line').textContent]);
+  if (!status.startsWith('The session cannot be read') ||
+      !line.startsWith('Do you want to define the initial gene values yourself')) {
+    problems.push(`a file that is no record gave "${status}" and the line "${line}"`);
   }
   await context.close();
   return [...problems, ...errors];
