@@ -7,7 +7,7 @@
 // The input ring (an Int32Array on a SharedArrayBuffer): [0] units written by the page, [1] units
 // taken by the program, then the ring's units. A key is its length and then its key notation,
 // one UTF-16 unit each; a tap is -1, x, y in screen pixels, a long press -2, x, y, and a look (whose
-// place is this?) -3, x, y, and a move to a generation's brood -4, generation, 0.
+// place is this?) -3, x, y, a move to a generation's brood -4, generation, 0, and a hover -5, x, y.
 
 const kRingHeader = 2;
 let ring = null;
@@ -40,6 +40,7 @@ function takeInput() {
   if (head < 0) {
     input = {
       x: nextUnit(), y: nextUnit(), long: head === -2, look: head === -3, goTo: head === -4,
+      hover: head === -5,
     };
   } else {
     const units = [];

@@ -21,7 +21,9 @@ const linkButton = document.getElementById('link');
 const view = new ScreenView(canvas);
 const tools = attachPageTools({
   display,
+  canvas,
   program: () => program,
+  pixelAt: (offsetX, offsetY) => view.pixelAt(offsetX, offsetY),
   line: () => kept.latestPlayed()?.text ?? '',
   tell: (text, problem) => {
     if (problem) {

@@ -27,7 +27,8 @@ EM_JS(void, JsShowScreen, (const std::uint8_t* bits, int size, int ink, int grap
 });
 EM_JS(void, JsTellWaiting, (), { Module.page.tellWaiting(); });
 // Returns 0 when nothing is there, 1 for keys (in *keys, to be freed), 2 for a tap at (*x, *y), 3
-// for a long press there, 4 for a look there, 5 for a move to generation *x.
+// for a long press there, 4 for a look there, 5 for a move to generation *x, 6 for a hover at
+// (*x, *y).
 EM_JS(int, JsTakeInput, (char** keys, int* x, int* y), {
   const input = Module.page.takeInput();
   if (input === null) {
@@ -39,7 +40,7 @@ EM_JS(int, JsTakeInput, (char** keys, int* x, int* y), {
   }
   HEAP32[x >> 2] = input.x;
   HEAP32[y >> 2] = input.y;
-  return input.goTo ? 5 : input.look ? 4 : input.long ? 3 : 2;
+  return input.hover ? 6 : input.goTo ? 5 : input.look ? 4 : input.long ? 3 : 2;
 });
 EM_JS(void, JsWaitForInput, (int milliseconds), { Module.page.waitForInput(milliseconds); });
 EM_JS(void, JsSleep, (int milliseconds), { Module.page.sleep(milliseconds); });
@@ -60,8 +61,10 @@ EM_JS(void, JsTellBrood, (const char* json, int length), {
   brood.type = 'brood';
   Module.page.post(brood);
 });
-EM_JS(void, JsTellPlace, (int individual), {
-  Module.page.post({ type: 'place', individual: individual === 0 ? null : individual });
+EM_JS(void, JsTellPlace, (int individual, int hover), {
+  Module.page.post({
+    type: 'place', individual: individual === 0 ? null : individual, hover: hover !== 0,
+  });
 });
 EM_JS(int, JsFixedClock, (), { return Module.page.settings.clock; });
 EM_JS(char*, JsScriptedKeys, (), { return allocateUTF8(Module.page.settings.keys); });
@@ -174,6 +177,9 @@ std::optional<PageInput> TakePageInput() {
     case 5:
       input.go_to = input.x;
       return input;
+    case 6:
+      input.hover = true;
+      return input;
     default:
       return input;
   }
@@ -228,7 +234,9 @@ void TellPageBrood(const BroodGenes& brood) {
   JsTellBrood(json.data(), static_cast<int>(json.size()));
 }
 
-void TellPagePlace(std::optional<int> individual) { JsTellPlace(individual.value_or(0)); }
+void TellPagePlace(std::optional<int> individual, bool hover) {
+  JsTellPlace(individual.value_or(0), hover ? 1 : 0);
+}
 
 std::optional<TimeOfDay> PageFixedClock() {
   const int hundredths = JsFixedClock();

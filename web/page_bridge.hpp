@@ -25,6 +25,8 @@ struct PageInput {
   PickWay way = PickWay::Choose;  // a long press is a tap that shows the individual alone
   // A tap while the genes are shown only asks whose place the pixel is; it types nothing.
   bool look = false;
+  // The mouse over the screen asks which individual a click there would pick.
+  bool hover = false;
   // A click on a framed parent of the fossil record: to the brood of that generation (from 1), as
   // Back and Forward go, at the next wait for a key.
   std::optional<int> go_to;
@@ -60,8 +62,9 @@ void ShareAttentionWithPage(const std::atomic<bool>& flag);
 void TellPageParentChosen(const GeneTable& genes);
 // What the biomorphs on the screen are, with each one's genes as the Genes overlay lists them.
 void TellPageBrood(const BroodGenes& brood);
-// Whose place holds the pixel of the page's last look; none when no individual's does.
-void TellPagePlace(std::optional<int> individual);
+// Whose place holds the pixel of the page's last look, or, for a hover, whom a click there would
+// pick; none when no individual's does.
+void TellPagePlace(std::optional<int> individual, bool hover);
 
 // Settings from the page's address, for tests only: a fixed clock, scripted keys, a trace.
 std::optional<TimeOfDay> PageFixedClock();

@@ -5,11 +5,14 @@ import { addToAlbum } from './album_store.js';
 import { AlbumPanel } from './album_panel.js';
 import { GenesOverlay } from './genes_overlay.js';
 import { HistoryPanel } from './history_panel.js';
+import { HoverNumber } from './hover_number.js';
 
-// program() is the program once started; line() the session's line of play as it is kept, if it
-// is; tell(text, problem) puts a line in the status; done() gives the screen the keyboard back.
-export function attachPageTools({ display, program, line, tell, done }) {
+// program() is the program once started; pixelAt(offsetX, offsetY) the screen pixel under the
+// pointer; line() the session's line of play as it is kept, if it is; tell(text, problem) puts a
+// line in the status; done() gives the screen the keyboard back.
+export function attachPageTools({ display, canvas, program, pixelAt, line, tell, done }) {
   const overlay = new GenesOverlay(display, (x, y) => program()?.look(x, y));
+  const hover = new HoverNumber(display, canvas, pixelAt, (x, y) => program()?.look(x, y, true));
   const keepButton = document.getElementById('keep');
   const album = new AlbumPanel(document.getElementById('album-panel'));
   const history = new HistoryPanel(document.getElementById('history-panel'), line,
@@ -62,11 +65,18 @@ export function attachPageTools({ display, program, line, tell, done }) {
         keepButton.disabled = false;
       },
       place(place) {
-        overlay.place(place);
+        if (place.hover) {
+          hover.answer(place);
+        } else {
+          overlay.place(place);
+        }
       },
     },
     // A tap the overlay takes chooses whose genes it lists and types nothing.
     tap: (x, y) => overlay.tap(x, y),
-    keyTyped: () => overlay.hide(),
+    keyTyped: () => {
+      overlay.hide();
+      hover.hide();
+    },
   };
 }

@@ -61,9 +61,10 @@ export class Program {
     return this.early === null && this.send([long ? -2 : -1, x, y]);
   }
 
-  // Asks whose place holds the screen pixel (x, y), typing nothing; the answer is a place message.
-  look(x, y) {
-    return this.early === null && this.send([-3, x, y]);
+  // Asks whose place holds the screen pixel (x, y), or with hover whom a click there would pick,
+  // typing nothing; the answer is a place message.
+  look(x, y, hover = false) {
+    return this.early === null && this.send([hover ? -5 : -3, x, y]);
   }
 
   // To the brood of that generation (from 1), as Back and Forward go.

@@ -15,6 +15,7 @@ const kFiles = [
   'page_tools.css',
   'page_tools.js',
   'genes_overlay.js',
+  'hover_number.js',
   'genes_link.js',
   'album_store.js',
   'album_panel.js',

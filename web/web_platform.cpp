@@ -103,7 +103,11 @@ void WebPlatform::Show(const Screen& screen, bool waiting, bool kept) {
 void WebPlatform::TakePageInputs(const Screen& screen) {
   for (std::optional<PageInput> input = TakePageInput(); input; input = TakePageInput()) {
     if (input->look) {
-      TellPagePlace(pick_.place_at(screen, input->x, input->y));
+      TellPagePlace(pick_.place_at(screen, input->x, input->y), false);
+      continue;
+    }
+    if (input->hover) {
+      TellPagePlace(pick_.individual_at(screen, input->x, input->y), true);
       continue;
     }
     if (input->go_to) {

@@ -45,7 +45,8 @@ class WebPlatform final : public Platform {
   // A screen that waits for a key is shown with its text, for the screen reader's mirror.
   void Show(const Screen& screen, bool waiting, bool kept = false);
   // Moves what the page has sent into typed_; a tap becomes the keys it stands for, a look is
-  // answered with the individual whose place it is, and a move waits for the next wait for a key.
+  // answered with the individual whose place it is (a hover with the one a click would pick), and a
+  // move waits for the next wait for a key.
   void TakePageInputs(const Screen& screen);
   std::vector<Key> KeysOfTap(const Screen& screen, const PageInput& tap) const;
 

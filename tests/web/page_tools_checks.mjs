@@ -69,9 +69,11 @@ function traceDiffers(pageFiles, traceDir) {
   return differing.length === 0 ? null : `${differing.join(' ')} differ from the headless program's`;
 }
 
-// Genes at the first brood: every number at its place, the genes of the one tapped, one gene marked
-// as changed from the parent; at the magnified view the genes of the one seen alone. None of it
-// types a key or reaches the screen's pixels or the trace, and the next key takes it away.
+// The mouse over individual 3 at the first brood shows its number by the pointer, and over the
+// prompt's row nothing. Genes there: every number at its place, the genes of the one tapped, one
+// gene marked as changed from the parent; at the magnified view the genes of the one seen alone.
+// None of it types a key or reaches the screen's pixels or the trace, and the next key takes it
+// away.
 export async function checkGenes(browser, base, program, workDir) {
   const keys = `${kToFirstBrood}y\n3\n1\n\nn\n3\nn\n\n`;
   const traceDir = path.join(workDir, 'genes-trace');
@@ -84,6 +86,22 @@ export async function checkGenes(browser, base, program, workDir) {
     `${base}/index.html?trace&clock=${kClock}`);
   const problems = [];
   await typeOnKeyboard(page, kToFirstBrood);
+  const hovering = () => page.evaluate(() => {
+    const label = document.getElementById('hover-number');
+    return label.hidden ? null : label.textContent;
+  });
+  const [x, y] = await placeOnScreen(page, 3);
+  await page.mouse.move(x, y);
+  await page.waitForFunction(() => !document.getElementById('hover-number').hidden, null,
+    { timeout: 10000 }).catch(() => {});
+  const onThird = await hovering();
+  await page.mouse.move(x, (await page.locator('#screen').boundingBox()).y + 2);
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const offPlaces = await hovering();
+  if (onThird !== '3' || offPlaces !== null) {
+    problems.push(`hovering showed "${onThird}" over individual 3 and "${offPlaces}" over the ` +
+      'prompt');
+  }
   const before = await page.evaluate(() => [window.twiglings.busyMs.length,
     window.twiglings.latestGrey().join()]);
   await page.click('#genes');
