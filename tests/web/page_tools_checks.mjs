@@ -96,7 +96,8 @@ export async function checkGenes(browser, base, program, workDir) {
     { timeout: 10000 }).catch(() => {});
   const onThird = await hovering();
   await page.mouse.move(x, (await page.locator('#screen').boundingBox()).y + 2);
-  await new Promise((resolve) => setTimeout(resolve, 500));
+  await page.waitForFunction(() => document.getElementById('hover-number').hidden, null,
+    { timeout: 10000 }).catch(() => {});
   const offPlaces = await hovering();
   if (onThird !== '3' || offPlaces !== null) {
     problems.push(`hovering showed "${onThird}" over individual 3 and "${offPlaces}" over the ` +
