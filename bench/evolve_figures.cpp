@@ -87,12 +87,20 @@ struct Throughput {
   double runs_per_second;
   double processor_seconds_per_run;  // of this process, every thread's
   double others_busy;                // processors kept busy by other processes meanwhile
+  double waits_per_run;              // times a thread gave up its processor to wait
 };
+
+long VoluntarySwitches() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_nvcsw;
+}
 
 Throughput RunsPerSecond(int threads, int runs) {
   const ExperimentPlan plan = FarPlan(40, false);
   const double machine_before = ProcessorSecondsOfTheMachine();
   const double own_before = ProcessorSecondsOfThisProcess();
+  const long switches_before = VoluntarySwitches();
   const auto start = std::chrono::steady_clock::now();
   RunInOrder(
       runs, threads,
@@ -102,7 +110,8 @@ Throughput RunsPerSecond(int threads, int runs) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const double own = ProcessorSecondsOfThisProcess() - own_before;
   const double others = ProcessorSecondsOfTheMachine() - machine_before - own;
-  return {runs / seconds, own / runs, std::max(0.0, others / seconds)};
+  return {runs / seconds, own / runs, std::max(0.0, others / seconds),
+          static_cast<double>(VoluntarySwitches() - switches_before) / runs};
 }
 
 // The ratio figures pin the process to one processor, and threads inherit that: the runs need
@@ -129,12 +138,15 @@ std::string PrintThreadScaling() {
   std::vector<double> ratios;
   std::vector<double> costs;
   std::vector<double> others_busy;
+  std::vector<double> waits;  // per run, on 8 threads and on 1, round by round
   for (int round = 0; round < kRounds; ++round) {
     const Throughput one = RunsPerSecond(1, kRunsOnOne);
     const Throughput eight = RunsPerSecond(kThreads, kThreads * kRunsOnOne / 2);
     ratios.push_back(eight.runs_per_second / one.runs_per_second);
     costs.push_back(eight.processor_seconds_per_run / one.processor_seconds_per_run);
     others_busy.push_back(eight.others_busy);
+    waits.push_back(eight.waits_per_run);
+    waits.push_back(one.waits_per_run);
   }
   std::sort(ratios.begin(), ratios.end());
   std::sort(costs.begin(), costs.end());
@@ -146,10 +158,18 @@ std::string PrintThreadScaling() {
       ratios[kRounds / 2] >= 6 ? "met" : "not met here");
   std::printf("| processor time per run, 8 threads ÷ 1 thread | %.2f | %.2f–%.2f | |\n",
               costs[kRounds / 2], costs.front(), costs.back());
-  char note[160];
+  double waits_on_eight = 0;
+  double waits_on_one = 0;
+  for (std::size_t at = 0; at < waits.size(); at += 2) {
+    waits_on_eight += waits[at] / kRounds;
+    waits_on_one += waits[at + 1] / kRounds;
+  }
+  char note[240];
   std::snprintf(note, sizeof note,
-                "Beside the 8 threads, other processes kept %.1f processors busy (%.1f–%.1f).\n",
-                others_busy[kRounds / 2], others_busy.front(), others_busy.back());
+                "Beside the 8 threads, other processes kept %.1f processors busy (%.1f–%.1f). "
+                "A run waited %.2f times on 8 threads, %.2f on 1.\n",
+                others_busy[kRounds / 2], others_busy.front(), others_busy.back(), waits_on_eight,
+                waits_on_one);
   return note;
 }
 
