@@ -16,12 +16,23 @@ constexpr int kPicturedTree = 3;
 // A tree that spreads far past the screen is left to its lines.
 constexpr std::size_t kMostPictureBytes = std::size_t{32} * 1024;
 
+int TopOf(const RelativeLine& line) { return std::min(line.y1, line.y2); }
+
+// Lines all set their pixels, so their order changes nothing drawn; by their tops, the lines that
+// lie wholly above or below a band of rows come before or after those that reach it.
+std::vector<RelativeLine> ByTop(std::vector<RelativeLine> lines) {
+  std::stable_sort(
+      lines.begin(), lines.end(),
+      [](const RelativeLine& one, const RelativeLine& other) { return TopOf(one) < TopOf(other); });
+  return lines;
+}
+
 }  // namespace
 
 KnownShape::KnownShape(const TreeShape& shape, std::vector<RelativeLine> lines, int reach_across,
                        int reach_down)
     : shape_(shape),
-      lines_(std::move(lines)),
+      lines_(ByTop(std::move(lines))),
       reach_across_(reach_across),
       reach_down_(reach_down),
       patterns_(lines_) {
@@ -67,9 +78,33 @@ void KnownShape::DrawAt(Screen& screen, Point stem_top) {
     }
   }
   // A line whose box lies wholly past one edge has both ends past it, so nothing of it is drawn;
-  // one wholly on the screen needs no clipping.
+  // one wholly on the screen needs no clipping. A line is at most reach_down_ rows high, so the
+  // lines whose tops lie above the screen's top by more than that, or below its bottom, are all
+  // past an edge; and where the inner part spans the tree's width, those whose tops leave that
+  // many rows above its bottom lie within it.
   const Box screen_box{-x, -y, Screen::kWidth - 1 - x, Screen::kHeight - 1 - y};
-  for (std::size_t index = 0; index < lines_.size(); ++index) {
+  const std::size_t first = FirstWithTopFrom(screen_box.top - reach_down_);
+  const std::size_t end = FirstWithTopFrom(screen_box.bottom + 1);
+  std::size_t inner_first = end;
+  std::size_t inner_end = end;
+  if (inner_box.left <= extent_.left && extent_.right <= inner_box.right) {
+    inner_first = std::clamp(FirstWithTopFrom(inner_box.top), first, end);
+    inner_end = std::clamp(FirstWithTopFrom(inner_box.bottom - reach_down_ + 1), inner_first, end);
+  }
+  DrawEach(screen, x, y, {first, inner_first}, inner_box, screen_box);
+  DrawEach(screen, x, y, {inner_end, end}, inner_box, screen_box);
+}
+
+std::size_t KnownShape::FirstWithTopFrom(int top) const {
+  return static_cast<std::size_t>(
+      std::partition_point(boxes_.begin(), boxes_.end(),
+                           [top](const Box& box) { return box.top < top; }) -
+      boxes_.begin());
+}
+
+void KnownShape::DrawEach(Screen& screen, int x, int y, Lines lines, const Box& inner_box,
+                          const Box& screen_box) {
+  for (std::size_t index = lines.first; index < lines.end; ++index) {
     const Box& box = boxes_[index];
     if (Within(box, inner_box)) {
       continue;

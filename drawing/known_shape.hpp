@@ -63,14 +63,23 @@ class KnownShape {
     int right;
     int bottom;
   };
+  // Lines first..end - 1, by their index.
+  struct Lines {
+    std::size_t first;
+    std::size_t end;
+  };
   static bool Within(const Box& box, const Box& part);
   static bool Meets(const Box& box, const Box& part);
+  // The first line whose top is at this row or below it.
+  std::size_t FirstWithTopFrom(int top) const;
+  void DrawEach(Screen& screen, int x, int y, Lines lines, const Box& inner_box,
+                const Box& screen_box);
   void MakePicture(int alignment);
   void LayPicture(Screen& screen, int x, int y, const Inner& inner) const;
   std::size_t PictureBytes() const;
 
   TreeShape shape_;
-  std::vector<RelativeLine> lines_;
+  std::vector<RelativeLine> lines_;  // by their tops
   int reach_across_;
   int reach_down_;
   LinePatterns patterns_;

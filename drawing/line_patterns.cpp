@@ -76,7 +76,8 @@ LinePatterns::Span LinePatterns::PatternOf(const Direction& step, int place) {
     for (int byte = 0; byte < bytes_per_row; ++byte) {
       if (const std::uint8_t set = bits[static_cast<std::size_t>(row * bytes_per_row + byte)];
           set != 0) {
-        writes_.push_back({(row - left_row) * Screen::kBytesPerRow + byte, set});
+        writes_.push_back(
+            {static_cast<std::int16_t>((row - left_row) * Screen::kBytesPerRow + byte), set});
       }
     }
   }

@@ -37,8 +37,9 @@ class LinePatterns {
     int down;
     friend bool operator==(const Direction&, const Direction&) = default;
   };
+  // A pattern is drawn only for a line wholly on the screen, so its offsets fit in 16 bits.
   struct ByteWrite {
-    std::int32_t offset;  // from the left end's byte, in the screen's bytes
+    std::int16_t offset;  // from the left end's byte, in the screen's bytes
     std::uint8_t bits;
   };
   struct Span {
