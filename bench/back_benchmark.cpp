@@ -7,6 +7,7 @@
 #include "formats/key_script.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/navigation_keys.hpp"
+#include "platform/scripted_keys.hpp"
 #include "session/back_and_forward.hpp"
 #include "session/decorator_stack.hpp"
 #include "session/kept_line.hpp"
@@ -17,8 +18,9 @@ namespace {
 
 constexpr int kGenerations = 1000;
 
-// Notes the moment Back is pressed and the moment the program next waits for a key, which comes
-// once the replay has reached the generation before.
+// Notes the moment Back is typed and the moment the program next waits for a key, which comes
+// once the replay has reached the generation before. It stands below the whole stack, so that it
+// hands the typed keys up itself and the replayed ones pass it by.
 class BackTimer final : public PlatformDecorator {
  public:
   using PlatformDecorator::PlatformDecorator;
@@ -34,7 +36,10 @@ class BackTimer final : public PlatformDecorator {
     return key;
   }
 
-  double Seconds() const { return std::chrono::duration<double>(*arrived_ - *pressed_).count(); }
+  // Throws std::bad_optional_access when Back was never typed or the replay never ended.
+  double Seconds() const {
+    return std::chrono::duration<double>(arrived_.value() - pressed_.value()).count();
+  }
 
  private:
   std::optional<std::chrono::steady_clock::time_point> pressed_;
@@ -57,17 +62,21 @@ void BackFromGeneration1000(benchmark::State& state) {
   NoKeptSessions none;
   for (auto _ : state) {
     HeadlessPlatform headless;
-    BackTimer timer(headless);
+    ScriptedKeys typed(headless, keys);
+    BackTimer timer(typed);
     KeptLine line;
     std::optional<BackAndForward> back_and_forward;
     DecoratorStack stack(timer,
-                         {.keys = keys,
-                          .navigate = [&](const Key& key) { return back_and_forward->Handle(key); },
+                         {.navigate = [&](const Key& key) { return back_and_forward->Handle(key); },
                           .replayable = true,
                           .keeper = &line});
     back_and_forward.emplace(
         line, *stack.Resuming(), headless, [](const std::vector<std::string>& /*lines*/) {}, none);
     back_and_forward->Run(stack.Top(), {}, [](const BroodGenes& /*brood*/) {});
+    if (line.Generation() != kGenerations - 1) {
+      state.SkipWithError("Back did not go back to the generation before");
+      break;
+    }
     state.SetIterationTime(timer.Seconds());
   }
 }

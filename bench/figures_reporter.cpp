@@ -12,6 +12,7 @@ constexpr std::string_view kBroodPrefix = "Brood/";
 
 constexpr double kMostBroodSeconds = 1e-3;
 constexpr double kMostBreakCheckShare = 0.05;
+constexpr double kMostBackSeconds = 0.5;
 
 double CounterValue(const benchmark::BenchmarkReporter::Run& run, const char* name) {
   const auto counter = run.counters.find(name);
@@ -73,6 +74,10 @@ void FiguresReporter::PrintBroods() const {
 }
 
 void FiguresReporter::PrintTargets() const {
+  if (const Figure* back = Find("BackFromGeneration1000/manual_time")) {
+    std::printf("| Back from generation 1,000 | %.1f ms | < 0.5 s: %s |\n", back->seconds * 1e3,
+                Verdict(back->seconds < kMostBackSeconds));
+  }
   const std::pair<const std::string, Figure>* heaviest = nullptr;
   for (const auto& entry : figures_) {
     if (entry.first.starts_with(kBroodPrefix) &&

@@ -85,4 +85,15 @@ FossilRecordLayout::Place FossilRecordLayout::NotePlace(RecordSlot slot) const {
   return {Left(slot) + kGap, slot.line * kRowPitch + kGap};
 }
 
+std::vector<FramedParentArea> FramedParentsOf(const FossilRecord& record) {
+  const FossilRecordLayout layout(record);
+  std::vector<FramedParentArea> parents;
+  for (const FossilRow& row : record.rows) {
+    if (row.chosen) {
+      parents.push_back({layout.FrameInRecord(row.slot, *row.chosen - 1), row.number});
+    }
+  }
+  return parents;
+}
+
 }  // namespace twig

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pictures/fossil_record_rows.hpp"
 
@@ -61,6 +62,16 @@ class FossilRecordLayout {
   int columns_;
   int height_;
 };
+
+// A chosen parent's frame in the record, and the generation whose brood it was chosen from: where
+// a click goes back to that generation.
+struct FramedParentArea {
+  FossilRecordLayout::Area frame;
+  int generation = 0;
+};
+
+// Every chosen parent's frame in the record, row by row.
+std::vector<FramedParentArea> FramedParentsOf(const FossilRecord& record);
 
 // Text in the program's font, one glyph after another.
 int TextWidth(std::string_view text);

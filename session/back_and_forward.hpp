@@ -61,8 +61,9 @@ class BackAndForward {
   // For NavigationKeys: whether the key was one of these. Each may end the run to replay.
   bool Handle(const Key& key);
 
-  // The moves the window makes by a click, asked while it waits for a key. Back or forward to the
-  // generation-th brood of the line (from 1), as F2 and F3 go, or the bell where there is none.
+  // The moves a click makes in the window or the page, asked while it waits for a key. Back or
+  // forward to the generation-th brood of the line (from 1), as F2 and F3 go, or the bell where
+  // there is none.
   void GoTo(int generation);
   // A new line of play: the run ends and the program starts again from its title, with the keys
   // typed ahead, and the line left stays where it was kept.

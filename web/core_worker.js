@@ -7,7 +7,7 @@
 // The input ring (an Int32Array on a SharedArrayBuffer): [0] units written by the page, [1] units
 // taken by the program, then the ring's units. A key is its length and then its key notation,
 // one UTF-16 unit each; a tap is -1, x, y in screen pixels, a long press -2, x, y, and a look (whose
-// place is this?) -3, x, y.
+// place is this?) -3, x, y, and a move to a generation's brood -4, generation, 0.
 
 const kRingHeader = 2;
 let ring = null;
@@ -38,7 +38,9 @@ function takeInput() {
   const head = nextUnit();
   let input;
   if (head < 0) {
-    input = { x: nextUnit(), y: nextUnit(), long: head === -2, look: head === -3 };
+    input = {
+      x: nextUnit(), y: nextUnit(), long: head === -2, look: head === -3, goTo: head === -4,
+    };
   } else {
     const units = [];
     for (let i = 0; i < head; ++i) {

@@ -1,6 +1,7 @@
 // The History panel: the session's fossil record as `history` draws it, by the same painter
 // (pictures_main.cpp), opened at the latest generations, and downloaded as PNG or SVG files.
-// The wheel, the arrows and Page Up/Down scroll it; Esc closes it.
+// The wheel, the arrows and Page Up/Down scroll it; Esc closes it; a click on a row's framed
+// parent goes back to that generation, as Back does.
 
 import { askForPicture } from './pictures.js';
 import { download, greyPng } from './screenshot.js';
@@ -43,11 +44,13 @@ function pngOfBits(bits, width, height, across, down) {
 }
 
 export class HistoryPanel {
-  // line() gives the session's line of play so far; problem(text) reports one.
-  constructor(panel, line, problem) {
+  // line() gives the session's line of play so far; problem(text) reports one; goTo(generation)
+  // goes to that generation's brood.
+  constructor(panel, line, problem, goTo) {
     this.panel = panel;
     this.line = line;
     this.problem = problem;
+    this.goTo = goTo;
     this.pagesShown = panel.querySelector('.history-pages');
     this.record = null;
     panel.querySelector('.download-png').addEventListener('click', () => this.downloadPng());
@@ -64,8 +67,24 @@ export class HistoryPanel {
       this.pagesShown.textContent = `No fossil record: ${error.message}.`;
       return;
     }
-    const { bits, width, pages, across, down } = this.record;
+    const { bits, width, pages, across, down, parents } = this.record;
     const packed = Math.ceil(width / 8);
+    for (const [x, y, frameWidth, frameHeight, generation] of parents) {
+      const parent = document.createElement('button');
+      parent.type = 'button';
+      parent.className = 'framed-parent';
+      parent.dataset.generation = String(generation);
+      parent.title = `Back to generation ${generation}`;
+      Object.assign(parent.style, {
+        left: `${x}px`, top: `${(y * down) / across}px`, width: `${frameWidth}px`,
+        height: `${(frameHeight * down) / across}px`,
+      });
+      parent.addEventListener('click', () => {
+        this.close();
+        this.goTo(generation);
+      });
+      this.pagesShown.append(parent);
+    }
     let top = 0;
     for (const { height } of pages) {
       const image = document.createElement('img');

@@ -6,6 +6,7 @@ import { KeptSessions } from './kept_sessions.js';
 import { notationOf } from './key_notation.js';
 import { attachKeypad } from './keypad.js';
 import { attachPageTools } from './page_tools.js';
+import { pictureFitLoaded, pictureSize } from './picture_fit.js';
 import { Program } from './program.js';
 import { greyOf, kHeight, kWidth, ScreenView } from './screen_view.js';
 import { saveScreenshot } from './screenshot.js';
@@ -200,23 +201,25 @@ const handlers = {
 const kLeastKeypadWidth = 220;
 
 // Everything but the fit of the screen is left to page.css: the keypad shows on touch screens,
-// below the screen when upright and beside it when on its side.
+// below the screen when upright and beside it when on its side. The screen's room is fitted in
+// device pixels, so that a whole-number scale is one to the device pixel.
 function fitDisplay() {
   const keypadShown = getComputedStyle(keypad).display !== 'none';
   const upright = window.innerHeight >= window.innerWidth;
-  let width;
+  const pageWidth = document.documentElement.clientWidth;
+  let room;
   if (keypadShown && upright) {
-    width = document.documentElement.clientWidth;
+    room = [pageWidth, window.innerHeight];  // the keypad goes below, however tall
   } else if (keypadShown) {
-    width = Math.min(window.innerHeight * (4 / 3),
-      document.documentElement.clientWidth - kLeastKeypadWidth);
+    room = [pageWidth - kLeastKeypadWidth, window.innerHeight];
   } else {
-    const room = display.parentElement.clientWidth;
     const reserved = document.getElementById('controls').offsetHeight + 48;
-    width = Math.min(room, Math.max(160, window.innerHeight - reserved) * (4 / 3));
+    room = [display.parentElement.clientWidth, Math.max(120, window.innerHeight - reserved)];
   }
-  display.style.width = `${Math.floor(width)}px`;
-  display.style.height = `${Math.floor((width * 3) / 4)}px`;
+  const ratio = window.devicePixelRatio || 1;
+  const { width, height } = pictureSize(...room.map((css) => Math.floor(css * ratio)));
+  display.style.width = `${width / ratio}px`;
+  display.style.height = `${height / ratio}px`;
 }
 
 function onScreenKey(event) {
@@ -415,6 +418,7 @@ window.addEventListener('pagehide', () => {
 });
 window.addEventListener('resize', fitDisplay);
 fitDisplay();
+pictureFitLoaded.then(fitDisplay);
 canvas.focus({ preventScroll: true });
 showSessions();
 start();

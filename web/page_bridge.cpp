@@ -27,7 +27,7 @@ EM_JS(void, JsShowScreen, (const std::uint8_t* bits, int size, int ink, int grap
 });
 EM_JS(void, JsTellWaiting, (), { Module.page.tellWaiting(); });
 // Returns 0 when nothing is there, 1 for keys (in *keys, to be freed), 2 for a tap at (*x, *y), 3
-// for a long press there, 4 for a look there.
+// for a long press there, 4 for a look there, 5 for a move to generation *x.
 EM_JS(int, JsTakeInput, (char** keys, int* x, int* y), {
   const input = Module.page.takeInput();
   if (input === null) {
@@ -39,7 +39,7 @@ EM_JS(int, JsTakeInput, (char** keys, int* x, int* y), {
   }
   HEAP32[x >> 2] = input.x;
   HEAP32[y >> 2] = input.y;
-  return input.look ? 4 : input.long ? 3 : 2;
+  return input.goTo ? 5 : input.look ? 4 : input.long ? 3 : 2;
 });
 EM_JS(void, JsWaitForInput, (int milliseconds), { Module.page.waitForInput(milliseconds); });
 EM_JS(void, JsSleep, (int milliseconds), { Module.page.sleep(milliseconds); });
@@ -170,6 +170,9 @@ std::optional<PageInput> TakePageInput() {
       return input;
     case 4:
       input.look = true;
+      return input;
+    case 5:
+      input.go_to = input.x;
       return input;
     default:
       return input;

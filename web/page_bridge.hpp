@@ -25,6 +25,9 @@ struct PageInput {
   PickWay way = PickWay::Choose;  // a long press is a tap that shows the individual alone
   // A tap while the genes are shown only asks whose place the pixel is; it types nothing.
   bool look = false;
+  // A click on a framed parent of the fossil record: to the brood of that generation (from 1), as
+  // Back and Forward go, at the next wait for a key.
+  std::optional<int> go_to;
 };
 
 // How a screen is shown: a picking screen lets a tap choose an individual; a kept one is kept by

@@ -13,7 +13,10 @@ export function attachPageTools({ display, program, line, tell, done }) {
   const keepButton = document.getElementById('keep');
   const album = new AlbumPanel(document.getElementById('album-panel'));
   const history = new HistoryPanel(document.getElementById('history-panel'), line,
-    (text) => tell(text, true));
+    (text) => tell(text, true), (generation) => {
+      program()?.goTo(generation);
+      done();
+    });
 
   const buttons = {
     genes: () => overlay.toggle(),

@@ -34,6 +34,8 @@ std::string problem;
 // `history` cuts them.
 int record_width = 0;
 std::vector<int> page_heights;
+// Its chosen parents' frames, as JSON: [[x, y, width, height, generation], ...].
+std::string framed_parents;
 std::optional<twig::Screen> album;
 
 template <typename Draw>
@@ -100,6 +102,13 @@ EMSCRIPTEN_KEEPALIVE int twiglings_fossil_record(const char* line, int svg) {
                   static_cast<std::size_t>((page.Width() + 7) / 8) * page.Height());
     }
     record_width = picture.Width();
+    framed_parents = "[";
+    for (const auto& [frame, generation] : twig::FramedParentsOf(record)) {
+      framed_parents += (framed_parents.size() == 1 ? "[" : ",[") + std::to_string(frame.x) + "," +
+                        std::to_string(frame.y) + "," + std::to_string(frame.width) + "," +
+                        std::to_string(frame.height) + "," + std::to_string(generation) + "]";
+    }
+    framed_parents += "]";
     return bits;
   });
 }
@@ -108,6 +117,7 @@ EMSCRIPTEN_KEEPALIVE const char* twiglings_answer() { return answer.data(); }
 EMSCRIPTEN_KEEPALIVE int twiglings_answer_size() { return static_cast<int>(answer.size()); }
 EMSCRIPTEN_KEEPALIVE const char* twiglings_problem() { return problem.c_str(); }
 EMSCRIPTEN_KEEPALIVE int twiglings_record_width() { return record_width; }
+EMSCRIPTEN_KEEPALIVE const char* twiglings_framed_parents() { return framed_parents.c_str(); }
 EMSCRIPTEN_KEEPALIVE int twiglings_page_count() { return static_cast<int>(page_heights.size()); }
 EMSCRIPTEN_KEEPALIVE int twiglings_page_height(int page) {
   return page_heights.at(static_cast<std::size_t>(page));

@@ -36,6 +36,7 @@ const kinds = {
     }));
     return {
       bits, width: Module._twiglings_record_width(), pages,
+      parents: JSON.parse(Module.UTF8ToString(Module._twiglings_framed_parents())),
       across: Module._twiglings_pixel_across(), down: Module._twiglings_pixel_down(),
     };
   },

@@ -66,6 +66,11 @@ export class Program {
     return this.early === null && this.send([-3, x, y]);
   }
 
+  // To the brood of that generation (from 1), as Back and Forward go.
+  goTo(generation) {
+    return this.early === null && this.send([-4, generation, 0]);
+  }
+
   send(units) {
     const room = kRingUnits - (this.written - Atomics.load(this.ring, 1));
     if (units.length > room) {

@@ -1,8 +1,11 @@
 // The screen on the canvas: 640 × 200 pixels, each 2.4 times as tall as it is wide, so the picture
-// stands at 4 : 3. The canvas is sized in device pixels and scaled sharply: every pixel is repeated
-// the largest whole number of times that fits on each axis, and only the remaining fraction is
-// scaled smoothly, so no row or column is dropped or doubled unevenly and each edge is at most one
-// device pixel soft. The input cursor is drawn into the picture and blinks by a timer.
+// stands at 4 : 3 (or at the whole-number scale the page sizes it to). The canvas is sized in
+// device pixels and scaled sharply: every pixel is repeated the largest whole number of times that
+// fits on each axis, and only the remaining fraction is scaled smoothly, so no row or column is
+// dropped or doubled unevenly and each edge is at most one device pixel soft. Where the canvas has
+// fewer device pixels than the screen on an axis, each screen pixel goes to the device pixel it
+// falls in, lit if any of those it holds is lit: smoothing would fade a lost line to nothing. The
+// input cursor is drawn into the picture and blinks by a timer.
 
 export const kWidth = 640;
 export const kHeight = 200;
@@ -13,18 +16,31 @@ const kTextInk = 170;
 export const kBlinkMilliseconds = 270;
 
 // Each of the screen's pixels as one element of the target, lit or dark, from its lit pixels
-// (eight to a byte, leftmost in the top bit).
-function unpackInto(target, bits, lit, dark) {
+// (eight to a byte, leftmost in the top bit); placeOf, where given, says which element each pixel
+// goes to.
+function unpackInto(target, bits, lit, dark, placeOf = null) {
   target.fill(dark);
   for (let at = 0; at < bits.length; ++at) {
     const byte = bits[at];
     for (let bit = 0; byte !== 0 && bit < 8; ++bit) {
       if (byte & (0x80 >> bit)) {
-        target[8 * at + bit] = lit;
+        target[placeOf === null ? 8 * at + bit : placeOf[8 * at + bit]] = lit;
       }
     }
   }
   return target;
+}
+
+// The element of a columns × rows picture that each screen pixel falls in.
+function placesIn(columns, rows) {
+  const places = new Int32Array(kWidth * kHeight);
+  for (let y = 0; y < kHeight; ++y) {
+    const row = Math.floor((y * rows) / kHeight) * columns;
+    for (let x = 0; x < kWidth; ++x) {
+      places[y * kWidth + x] = row + Math.floor((x * columns) / kWidth);
+    }
+  }
+  return places;
 }
 
 // The screen's grey levels, one a pixel, as a screenshot saves them.
@@ -50,6 +66,7 @@ export class ScreenView {
     this.repeatedContext = this.repeated.getContext('2d');
     this.frame = new ImageData(kWidth, kHeight);
     this.framePixels = new Uint32Array(this.frame.data.buffer);
+    this.placeOf = null;  // while the canvas holds every screen pixel
     this.black = rgbaWord(0);
     this.screen = null;
     this.cursorOn = true;
@@ -63,12 +80,33 @@ export class ScreenView {
 
   // The lit pixels go straight into the canvas's pixels, a word each, with no grey between.
   show(screen) {
-    unpackInto(this.framePixels, screen.bits, rgbaWord(screen.ink), this.black);
-    this.sourceContext.putImageData(this.frame, 0, 0);
     this.screen = screen;
+    this.unpack();
     this.cursorOn = true;
     this.paint();
     this.scheduleBlink();
+  }
+
+  unpack() {
+    unpackInto(this.framePixels, this.screen.bits, rgbaWord(this.screen.ink), this.black,
+      this.placeOf);
+    this.sourceContext.putImageData(this.frame, 0, 0);
+  }
+
+  // The picture the screen is unpacked to: the screen's own size, or less where the canvas is
+  // smaller. True when it changed.
+  fitSource() {
+    const columns = Math.max(1, Math.min(kWidth, this.canvas.width));
+    const rows = Math.max(1, Math.min(kHeight, this.canvas.height));
+    if (this.frame.width === columns && this.frame.height === rows) {
+      return false;
+    }
+    this.frame = new ImageData(columns, rows);
+    this.framePixels = new Uint32Array(this.frame.data.buffer);
+    this.source.width = columns;
+    this.source.height = rows;
+    this.placeOf = columns === kWidth && rows === kHeight ? null : placesIn(columns, rows);
+    return true;
   }
 
   // The screen pixel under a point of the canvas given in CSS pixels from its corner.
@@ -107,31 +145,37 @@ export class ScreenView {
     const exact = device && Math.abs(device.inlineSize - css.inlineSize * ratio) <= 1;
     this.canvas.width = exact ? device.inlineSize : Math.round(css.inlineSize * ratio);
     this.canvas.height = exact ? device.blockSize : Math.round(css.blockSize * ratio);
+    if (this.fitSource() && this.screen !== null) {
+      this.unpack();
+    }
     this.paint();
   }
 
   paint() {
-    const { canvas, context, repeated, repeatedContext } = this;
+    const { canvas, context, repeated, repeatedContext, source } = this;
     if (this.screen === null || canvas.width === 0 || canvas.height === 0) {
       return;
     }
-    const across = Math.max(1, Math.floor(canvas.width / kWidth));
-    const down = Math.max(1, Math.floor(canvas.height / kHeight));
-    if (repeated.width !== across * kWidth || repeated.height !== down * kHeight) {
-      repeated.width = across * kWidth;
-      repeated.height = down * kHeight;
+    const across = Math.floor(canvas.width / source.width);
+    const down = Math.floor(canvas.height / source.height);
+    if (repeated.width !== across * source.width || repeated.height !== down * source.height) {
+      repeated.width = across * source.width;
+      repeated.height = down * source.height;
     }
     repeatedContext.imageSmoothingEnabled = false;
-    repeatedContext.drawImage(this.source, 0, 0, repeated.width, repeated.height);
+    repeatedContext.drawImage(source, 0, 0, repeated.width, repeated.height);
     this.drawCursor(across, down);
-    const shrinking = canvas.width < repeated.width || canvas.height < repeated.height;
     context.imageSmoothingEnabled = true;
-    context.imageSmoothingQuality = shrinking ? 'high' : 'low';
+    context.imageSmoothingQuality = 'low';
     context.drawImage(repeated, 0, 0, canvas.width, canvas.height);
   }
 
   // A blink repaints only the cursor's cell and a pixel around it, which smoothing reaches.
   paintCursorCell() {
+    if (this.placeOf !== null) {
+      this.paint();  // a small canvas, and cells that share device pixels
+      return;
+    }
     const { canvas, context, repeated, repeatedContext } = this;
     const across = repeated.width / kWidth;
     const down = repeated.height / kHeight;
@@ -155,13 +199,20 @@ export class ScreenView {
     if (rowsCovered === 0 || (blinks && !this.cursorOn) || column > kColumns) {
       return;
     }
+    // Screen pixels [from, to) in the source picture's pixels, repeated.
+    const span = (from, to, size, whole, repeats) => {
+      const [first, last] = [from, to - 1].map((pixel) => Math.floor((pixel * size) / whole));
+      return [first * repeats, (last + 1 - first) * repeats];
+    };
+    const [left, width] = span((column - 1) * kCellSize, column * kCellSize, this.source.width,
+      kWidth, across);
+    const [top, height] = span(row * kCellSize - rowsCovered, row * kCellSize, this.source.height,
+      kHeight, down);
     const context = this.repeatedContext;
     context.save();
     context.globalCompositeOperation = graphics ? 'difference' : 'source-over';
     context.fillStyle = graphics ? '#ffffff' : `rgb(${kTextInk}, ${kTextInk}, ${kTextInk})`;
-    context.fillRect((column - 1) * kCellSize * across,
-      ((row - 1) * kCellSize + kCellSize - rowsCovered) * down, kCellSize * across,
-      rowsCovered * down);
+    context.fillRect(left, top, width, height);
     context.restore();
   }
 }

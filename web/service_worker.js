@@ -34,6 +34,8 @@ const kFiles = [
   'core_worker.js',
   'twiglings.js',
   'twiglings.wasm',
+  'picture_fit.js',
+  'picture_fit.wasm',
   'manifest.webmanifest',
   'icon.svg',
   'icon-192.png',

@@ -93,7 +93,10 @@ void RunSessionWithBackAndForward(twig::WebPlatform& page, twig::ParentChoiceLis
   back_and_forward.emplace(
       line, *stack.Resuming(), page, [](const std::vector<std::string>& /*lines*/) {}, none);
   twig::ListenerPair listeners(&parents, &kept);
+  // A click on a framed parent of the History panel goes to that generation.
+  page.SetGoTo([&back_and_forward](int generation) { back_and_forward->GoTo(generation); });
   back_and_forward->Run(stack.Top(), {{}, &listeners}, twig::TellPageBrood);
+  page.SetGoTo(nullptr);
 }
 
 // The session the page opened, read as a kept session is read; one that cannot be read is said

@@ -31,6 +31,10 @@ std::optional<Key> WebPlatform::WaitForKeyBefore(
   TakePageInputs(screen);
   std::optional<Key> key = typed_.TakeNext();
   while (!key) {
+    if (going_to_ && go_to_) {
+      const int generation = *std::exchange(going_to_, std::nullopt);
+      go_to_(generation);  // ends the run to replay, or rings the bell
+    }
     TellPageWaiting();
     if (!deadline) {
       WaitForPageInput();
@@ -100,6 +104,10 @@ void WebPlatform::TakePageInputs(const Screen& screen) {
   for (std::optional<PageInput> input = TakePageInput(); input; input = TakePageInput()) {
     if (input->look) {
       TellPagePlace(pick_.place_at(screen, input->x, input->y));
+      continue;
+    }
+    if (input->go_to) {
+      going_to_ = input->go_to;
       continue;
     }
     try {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "console/platform.hpp"
@@ -34,13 +36,16 @@ class WebPlatform final : public Platform {
   // Waits for any key; a tap on the screen is one too, since such a screen has nothing to pick.
   Key WaitForAnyKey(const Screen& screen);
 
+  // Where a move to a generation's brood goes, asked at a wait for a key; nothing without it.
+  void SetGoTo(std::function<void(int generation)> go_to) { go_to_ = std::move(go_to); }
+
  private:
   std::optional<Key> WaitForKeyBefore(
       const Screen& screen, std::optional<std::chrono::steady_clock::time_point> deadline);
   // A screen that waits for a key is shown with its text, for the screen reader's mirror.
   void Show(const Screen& screen, bool waiting, bool kept = false);
-  // Moves what the page has sent into typed_; a tap becomes the keys it stands for, and a look is
-  // answered with the individual whose place it is.
+  // Moves what the page has sent into typed_; a tap becomes the keys it stands for, a look is
+  // answered with the individual whose place it is, and a move waits for the next wait for a key.
   void TakePageInputs(const Screen& screen);
   std::vector<Key> KeysOfTap(const Screen& screen, const PageInput& tap) const;
 
@@ -51,6 +56,8 @@ class WebPlatform final : public Platform {
   // last key wait; the program keeps one screen for the whole session.
   const Screen* shown_ = nullptr;
   bool taps_are_keys_ = false;
+  std::function<void(int generation)> go_to_;
+  std::optional<int> going_to_;
 };
 
 }  // namespace twig

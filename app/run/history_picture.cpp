@@ -24,12 +24,8 @@ std::optional<HistoryView> HistoryViewOf(const RecordedSession& line) {
     record.notes.clear();
   }
   HistoryView view{DrawFossilRecord(record, Cells::Alone), {}};
-  const FossilRecordLayout layout(record);
-  for (const FossilRow& row : record.rows) {
-    if (row.chosen) {
-      const FossilRecordLayout::Area frame = layout.FrameInRecord(row.slot, *row.chosen - 1);
-      view.parents.push_back({{frame.x, frame.y, frame.width, frame.height}, row.number});
-    }
+  for (const auto& [frame, generation] : FramedParentsOf(record)) {
+    view.parents.push_back({{frame.x, frame.y, frame.width, frame.height}, generation});
   }
   return view;
 }

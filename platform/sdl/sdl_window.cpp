@@ -267,6 +267,7 @@ void SdlWindow::KeepMinimumSize() {
 // Nothing else restores the window's place and size, so they are kept here.
 void SdlWindow::ToggleFullScreen() {
   if (full_screen_ == FullScreen::Off) {
+    maximised_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
     SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
     frame_ = {};
@@ -289,9 +290,15 @@ void SdlWindow::ToggleFullScreen() {
   } else {
     SDL_SetWindowBordered(window_, SDL_TRUE);
   }
+  full_screen_ = FullScreen::Off;
+  // A maximised window is the manager's to size: given its old size back as an ordinary
+  // window's, it would stand a title bar's height past the bottom of the screen.
+  if (maximised_) {
+    SDL_MaximizeWindow(window_);
+    return;
+  }
   SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
   SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
-  full_screen_ = FullScreen::Off;
 }
 
 // Xlib converts a title by the C library's character type, which the program leaves at "C" for

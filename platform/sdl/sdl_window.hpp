@@ -54,8 +54,9 @@ class SdlWindow {
 
   enum class FullScreen : std::uint8_t { Off, Managed, Covering };
   FullScreen full_screen_ = FullScreen::Off;
-  SDL_Rect windowed_{};  // where the window stood before it went full screen
-  SDL_Point frame_{};    // then, how far its frame's corner stood above and left of it
+  SDL_Rect windowed_{};     // where the window stood before it went full screen
+  SDL_Point frame_{};       // then, how far its frame's corner stood above and left of it
+  bool maximised_ = false;  // and whether the window manager held it maximised
 };
 
 }  // namespace twig

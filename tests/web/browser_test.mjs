@@ -283,18 +283,23 @@ async function checkLink(page, lineage) {
 }
 
 // Every screen pixel must show at the centre of the device pixels it covers, lit or dark as on the
-// screen: a dropped or merged column or row breaks that somewhere on the title's banner.
+// screen: a dropped or merged column or row breaks that somewhere on the title's banner. Where the
+// canvas has fewer device pixels than the screen on an axis, pixels merge there, and every lit one
+// must light the device pixel it falls in.
 async function checkSizes(browser, base) {
-  // A phone on its side gives the screen its full height, the keypad beside it.
+  // Full HD gets the window's pixel-exact 2 × 5; a phone on its side gives the screen its full
+  // height, the keypad beside it.
   const kSizes = [
     { viewport: { width: 1000, height: 800 }, deviceScaleFactor: 1 },
     { viewport: { width: 1280, height: 900 }, deviceScaleFactor: 1.5 },
+    { viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1, exactly: '1280 × 1000' },
+    { viewport: { width: 420, height: 700 }, deviceScaleFactor: 1 },
     kPhone,
     { ...kPhone, viewport: { width: 844, height: 390 }, fullHeight: true },
   ];
   const problems = [];
   for (const size of kSizes) {
-    const { fullHeight, ...options } = size;
+    const { fullHeight, exactly, ...options } = size;
     const { context, page, errors } = await openPage(browser, `${base}/index.html`, options);
     const wrong = await page.evaluate(() => {
       const canvas = document.getElementById('screen');
@@ -302,12 +307,15 @@ async function checkSizes(browser, base) {
       const shown = canvas.getContext('2d').getImageData(0, 0, width, height).data;
       const grey = window.twiglings.latestGrey();
       const misses = [];
+      const merging = width < 640 || height < 200;
+      const deviceOf = (pixel, pixels, device) => Math.floor(((pixel + (device < pixels ? 0 : 0.5)) *
+        device) / pixels);
       for (let y = 0; y < 200; ++y) {
         for (let x = 0; x < 640; ++x) {
-          const at = Math.floor(((y + 0.5) * height) / 200) * width +
-            Math.floor(((x + 0.5) * width) / 640);
+          const at = deviceOf(y, 200, height) * width + deviceOf(x, 640, width);
+          const [lit, wanted] = [shown[4 * at] >= 85, grey[y * 640 + x] >= 85];
           // The cursor blinks at row 23; the banner above it is what is checked.
-          if (y < 176 && (shown[4 * at] >= 85) !== (grey[y * 640 + x] >= 85)) {
+          if (y < 176 && (merging ? wanted && !lit : lit !== wanted)) {
             misses.push(`(${x}, ${y})`);
           }
         }
@@ -318,8 +326,11 @@ async function checkSizes(browser, base) {
     if (wrong.missed > 0) {
       problems.push(`${label}: ${wrong.missed} pixels lost, e.g. ${wrong.misses.join(' ')}`);
     }
-    if (Math.abs(wrong.height - (wrong.width * 3) / 4) > size.deviceScaleFactor) {
-      problems.push(`${label}: the canvas is ${wrong.width} × ${wrong.height}, not 4 : 3`);
+    const shape = `${wrong.width} × ${wrong.height}`;
+    const wholeScale = wrong.width % 640 === 0 && wrong.height % 200 === 0;
+    if (exactly ? shape !== exactly
+      : !wholeScale && Math.abs(wrong.height - (wrong.width * 3) / 4) > size.deviceScaleFactor) {
+      problems.push(`${label}: the canvas is ${shape}, not ${exactly ?? '4 : 3'}`);
     }
     // On a touch screen every key of the keypad is in sight, beside the screen when on its side.
     const offView = await page.evaluate(() => [...document.querySelectorAll('#keypad button')]
@@ -714,7 +725,7 @@ const checks = [
     name: session.name,
     run: () => runSession(browser, base, session, index),
   })),
-  { name: 'the canvas at four sizes loses no pixel', run: () => checkSizes(browser, base) },
+  { name: 'the canvas at six sizes loses no pixel', run: () => checkSizes(browser, base) },
   { name: 'idle at a prompt', run: () => checkIdle(browser, base) },
   { name: 'key to prompt, timed', run: () => timeKeyToPrompt(browser, base) },
   { name: 'the heaviest brood, timed against native', run: () => checkBroodSpeed(browser, base) },

@@ -8,7 +8,7 @@ import { readdirSync, readFileSync, rmSync } from 'node:fs';
 import path from 'node:path';
 import { inflateSync } from 'node:zlib';
 
-import { openPage, typeOnKeyboard, waitForKeyWait } from './page_driver.mjs';
+import { openPage, typeOnKeyboard } from './page_driver.mjs';
 
 const kClock = '12:00:00.00';
 // To the first brood's first question.
@@ -205,7 +205,8 @@ function pngRows(bytes) {
 }
 
 // History, two generations in, opens at the latest row, gives the SVG and the PNG that `history`
-// writes of the same session's record, and closes with Esc.
+// writes of the same session's record, and closes with Esc; a click on the first row's framed
+// parent goes back to the first brood as it stood.
 export async function checkHistory(browser, base, program, workDir) {
   const keys = `${kToFirstBrood}n\n3\nn\n2\n`;
   const record = path.join(workDir, 'history-session.keys');
@@ -216,7 +217,9 @@ export async function checkHistory(browser, base, program, workDir) {
   const { context, page, errors } = await openPage(browser, `${base}/index.html?clock=${kClock}`,
     { acceptDownloads: true, viewport: { width: 1000, height: 800 } });
   const problems = [];
-  await typeOnKeyboard(page, keys);
+  await typeOnKeyboard(page, kToFirstBrood);
+  const firstBrood = await page.evaluate(() => window.twiglings.latestGrey().join());
+  await typeOnKeyboard(page, keys.slice(kToFirstBrood.length));
   await page.click('#history');
   await page.waitForFunction(() => {
     const pages = document.querySelector('#history-panel .history-pages');
@@ -241,7 +244,11 @@ export async function checkHistory(browser, base, program, workDir) {
   if (!await page.evaluate(() => document.getElementById('history-panel').hidden)) {
     problems.push('Esc left the History panel open');
   }
-  await waitForKeyWait(page);
+  await page.click('#history');
+  await page.locator('#history-panel .framed-parent[data-generation="1"]').click();
+  await page.waitForFunction((grey) => window.twiglings.waiting &&
+    window.twiglings.latestGrey().join() === grey, firstBrood, { timeout: 30000 })
+    .catch(() => problems.push('the first row\'s framed parent did not go back to the first brood'));
   await context.close();
   return [...problems, ...errors];
 }

@@ -2,7 +2,8 @@
 """The program in a real window under a window manager (openbox on Xvfb).
 
 Full screen by F11 must be the manager's full screen state, fill the display and show the whole
-picture; Alt+Enter must bring the window back where it was, with the picture centred and whole.
+picture; Alt+Enter must bring the window back where it was, with the picture centred and whole,
+and a window that was maximised must be maximised again, the picture fitted to it.
 Over an individual's place the pointer must be a hand while the program asks for an individual,
 and the arrow elsewhere and at other prompts. Minimised, the waiting program must not wake at
 all (its idle CPU is printed); restored, it must show its screen again. Exits 77
@@ -24,9 +25,11 @@ from window_test import Failure
 # Up to "Which one do you want": the brood from the default genes, then the answer that asks.
 WHICH_ONE_KEYS = "n\n\n\n\ny\n"
 MINIMISED_SECONDS = 5
+# Super+M maximises and restores, as a double click on the title bar does on most desktops.
 OPENBOX_SETTINGS = """<?xml version="1.0"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <theme><animateIconify>no</animateIconify></theme>
+  <keyboard><keybind key="W-m"><action name="ToggleMaximize"/></keybind></keyboard>
 </openbox_config>
 """
 
@@ -160,6 +163,46 @@ def check_full_screen(env, window_id, shown):
     print(f"ok: Alt+Enter comes back to {place}, the picture centred and whole")
 
 
+def maximised_state(env, window_id):
+    return "_NET_WM_STATE_MAXIMIZED_VERT" in xprop(env, window_id, "_NET_WM_STATE")
+
+
+def four_by_three(size):
+    """The picture's place in a window of this size where no whole-number scale stands in for
+    it: the largest 4 : 3 rectangle, centred."""
+    width, height = size
+    picture_width = max(window.SCREEN_WIDTH, min(width, height * 4 // 3))
+    picture_height = picture_width * 3 // 4
+    return ((width - picture_width) // 2, (height - picture_height) // 2, picture_width,
+            picture_height)
+
+
+def check_full_screen_from_maximised(env, window_id, shown):
+    """Out of full screen, a maximised window is maximised again, the picture fitted to it."""
+    xdotool = window.xdotool
+    place = window.window_geometry(env, window_id)
+    xdotool(env, "key", "super+m")
+    wait_until(lambda: maximised_state(env, window_id), "the window manager did not maximise")
+    wait_until(lambda: window.window_geometry(env, window_id) != place,
+               "maximised, the window kept its size")
+    maximised = window.window_geometry(env, window_id)
+    size = maximised[2:]
+    fitted = window.sharply_scaled(shown, size, four_by_three(size))
+    window.wait_for_picture(env, window_id, fitted, "the title maximised", tolerance=1)
+    xdotool(env, "key", "alt+Return")
+    wait_until(lambda: full_screen_state(env, window_id), "maximised, Alt+Enter is not full screen")
+    xdotool(env, "key", "alt+Return")
+    wait_for_place(env, window_id, maximised, "back from full screen into the maximised window")
+    wait_until(lambda: maximised_state(env, window_id),
+               "back from full screen, the window is no longer maximised")
+    window.wait_for_picture(env, window_id, fitted, "the title back in the maximised window",
+                            tolerance=1)
+    xdotool(env, "key", "super+m")
+    wait_for_place(env, window_id, place, "restored from maximised")
+    print(f"ok: from full screen back into the maximised window at {maximised}, the picture "
+          "fitted to it")
+
+
 def check_pointer(env, window_id, pointer, where, wanted, what):
     window.xdotool(env, "mousemove", "--sync", "--window", window_id, *map(str, where))
     wait_until(lambda: pointer.current() == wanted, f"the pointer is wrong {what}")
@@ -253,7 +296,9 @@ def run_managed_session(twiglings, env, folder, limits):
     try:
         check_grouped_with_launcher(env, window_id)
         rows, mode, row, column = window.headless_screen(twiglings, "", folder)
-        check_full_screen(env, window_id, window.with_cursor(rows, mode, row, column))
+        shown = window.with_cursor(rows, mode, row, column)
+        check_full_screen(env, window_id, shown)
+        check_full_screen_from_maximised(env, window_id, shown)
         laptop = check_hand_pointer(twiglings, env, folder, window_id, pointer)
         check_minimised(env, window_id, program.pid, laptop, limits)
         err = window.terminate(program)
