@@ -46,6 +46,15 @@ void Catch(void (*handler)(int)) {
   }
 }
 
+sigset_t StopSignalSet() {
+  sigset_t stops;
+  sigemptyset(&stops);
+  for (const int signal : kStopSignals) {
+    sigaddset(&stops, signal);
+  }
+  return stops;
+}
+
 }  // namespace
 
 void WatchStopSignals() { Catch(OnStopSignal); }
@@ -53,13 +62,16 @@ void WatchStopSignals() { Catch(OnStopSignal); }
 void EndAtOnceOnStopSignals() { Catch(EndAtOnce); }
 
 void LeaveStopSignalsToOtherThreads() {
-  sigset_t stops;
-  sigemptyset(&stops);
-  for (const int signal : kStopSignals) {
-    sigaddset(&stops, signal);
-  }
+  const sigset_t stops = StopSignalSet();
   ::pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 }
+
+StopSignalsHeld::StopSignalsHeld() {
+  const sigset_t stops = StopSignalSet();
+  ::pthread_sigmask(SIG_BLOCK, &stops, &before_);
+}
+
+StopSignalsHeld::~StopSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
 
 void ThrowIfStopRequested() {
   if (const int signal = PendingStopSignal(); signal != 0) {

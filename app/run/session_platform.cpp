@@ -84,6 +84,7 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
   if (line.headless) {
     base_ = std::make_unique<HeadlessPlatform>();
   } else {
+    const StopSignalsHeld held_while_opening;
     WindowSettings settings = WindowSettingsOf(line);
     // The window's views of the line of play, and its clicks' moves in it, once both are there.
     settings.history = [this] {
@@ -102,6 +103,8 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
     std::unique_ptr<WindowPlatform> window = OpenWindowFromModule(settings);
     window_ = window.get();
     base_ = std::move(window);
+    // Ours goes in front of the window's before a signal held back meanwhile is let through.
+    WatchStopSignals();
   }
   // Only now, after the window's own handler is in place for ours to pass the signal on to; until
   // here a signal ends the program as it always does. From here it ends the run, also while an

@@ -71,7 +71,11 @@ async function waitForOpened(page, opening) {
   await waitForKeyWait(page);
 }
 
-async function keptText(page) {
+// The text kept of the session being played, once it starts with `expected` (or after 5 s): the
+// pieces come as messages, which the prompt after them, drawn through shared memory, may overtake.
+async function keptText(page, expected) {
+  await page.waitForFunction((start) => window.twiglings.kept.latestPlayed()?.text
+    .startsWith(start), expected, { timeout: 5000 }).catch(() => {});
   return page.evaluate(async () => {
     await window.twiglings.kept.settled();
     return window.twiglings.kept.latestPlayed()?.text ?? null;
@@ -89,8 +93,9 @@ export async function checkKeptThroughReload(browser, base, native, workDir) {
   const { context, page, errors } = await openPage(browser, `${base}/index.html?clock=${kClock}`);
   const problems = [];
   await typeOnKeyboard(page, kUpToLastBrood);
-  if (await keptText(page) !== desktop.record) {
-    problems.push(`the page kept ${JSON.stringify(await keptText(page))}, --record wrote ` +
+  const kept = await keptText(page, desktop.record);
+  if (kept !== desktop.record) {
+    problems.push(`the page kept ${JSON.stringify(kept)}, --record wrote ` +
       JSON.stringify(desktop.record));
   }
   await page.reload();
@@ -164,8 +169,9 @@ export async function checkDesktopRecordOpens(browser, base, native, workDir) {
     problems.push('a desktop record picked in the page does not show the desktop\'s screen');
   }
   await typeOnKeyboard(page, 'n\n');
-  if (!(await keptText(page) ?? '').startsWith(desktop.record)) {
-    problems.push(`typing after the opened record kept ${JSON.stringify(await keptText(page))}`);
+  const branch = await keptText(page, `${desktop.record}n\n`);
+  if (!(branch ?? '').startsWith(`${desktop.record}n\n`)) {
+    problems.push(`typing after the opened record kept ${JSON.stringify(branch)}`);
   }
   await waitForOpened(page, () => page.evaluate((text) => {
     const carrier = new DataTransfer();
@@ -220,6 +226,9 @@ export async function checkStorageRefused(browser, base) {
       }
     });
     await typeOnKeyboard(page, 'n\n\n');
+    // The refusal of a write comes once the piece it was for has come from the program.
+    await page.waitForFunction(() => document.getElementById('status').textContent
+      .startsWith('Sessions are not kept here'), null, { timeout: 5000 }).catch(() => {});
     const [status, text] = await page.evaluate(() => [
       document.getElementById('status').textContent,
       document.getElementById('screen-text').textContent]);

@@ -656,17 +656,31 @@ def check_remembered_geometry(twiglings, env, folder, place):
 
 
 def run_terminated_session(twiglings, env, folder):
-    program, _ = start_window(twiglings, env, folder)
-    program.send_signal(signal.SIGTERM)
-    try:
-        _, err = program.communicate(timeout=10)
-    except subprocess.TimeoutExpired:
-        program.kill()
-        program.wait()
-        raise Failure("SIGTERM did not end the session within 10 s")
-    if program.returncode != 128 + signal.SIGTERM or err:
-        raise Failure(f"after SIGTERM: exit status {program.returncode}, stderr {err!r}")
-    print("ok: SIGTERM ended the session cleanly, exit status 143")
+    """SIGTERM ends a session by that signal whenever it comes: while the window opens (its
+    library would take the signal for the close button, and end with 0) and once it shows."""
+    for delay in [step * 0.01 for step in range(20)] + [None]:
+        if delay is None:
+            program, _ = start_window(twiglings, env, folder)
+        else:
+            program = subprocess.Popen([twiglings, "--clock", CLOCK], env=env, cwd=folder,
+                                       stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE)
+            time.sleep(delay)
+        program.send_signal(signal.SIGTERM)
+        try:
+            _, err = program.communicate(timeout=10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
+            raise Failure(f"SIGTERM did not end the session within 10 s (sent after {delay} s)")
+        # Before any handler is in, the signal ends the program as it always does.
+        ended_by_it = program.returncode in (128 + signal.SIGTERM, -signal.SIGTERM)
+        if not ended_by_it or err:
+            when = "once the window showed" if delay is None else f"{delay:.2f} s after start"
+            raise Failure(f"after SIGTERM {when}: exit status {program.returncode}, "
+                          f"stderr {err!r}")
+    print("ok: SIGTERM ended the session by that signal while its window opened and after, "
+          "exit status 143")
 
 
 def check_no_display(twiglings, env, case, names="--headless"):
