@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <set>
 #include <string>
@@ -41,7 +44,20 @@ bool IsTemporaryName(const std::string& name) {
                      [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
 }
 
+// The writer's process id leads the name. A process may still be writing though it changed
+// nothing for a while (a long experiment between its runs), so only a temporary whose writer has
+// gone is ever another's to remove. Where its id is in use again, it waits for a later cleaning.
+bool WriterHasGone(const std::string& name) {
+  const std::string_view id = std::string_view(name).substr(kTemporaryPrefix.size());
+  pid_t writer = 0;
+  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), writer);
+  return error == std::errc() && writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH;
+}
+
 bool IsStale(const std::filesystem::path& path) {
+  if (!WriterHasGone(path.filename().string())) {
+    return false;
+  }
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
       status.st_uid != ::geteuid()) {

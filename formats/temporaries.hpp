@@ -19,8 +19,8 @@ void ForgetTemporaryInFlight(int slot) noexcept;
 void RemoveTemporariesInFlight() noexcept;
 
 // Removes, once per folder and process, the temporaries a run killed by SIGKILL left in `folder`:
-// regular files of this user, with the temporaries' name, unchanged for over a minute (a write
-// under way changes its file all the time).
+// regular files of this user, with the temporaries' name, whose writing process has gone, and
+// unchanged for over a minute (a process in another container may share the folder).
 void RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 }  // namespace twig

@@ -6,10 +6,10 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <string>
 
 #include "formats/pending_stop.hpp"
+#include "formats/stop_signal_mask.hpp"
 #include "formats/temporaries.hpp"
 #include "formats/whole_file_writer.hpp"
 #include "formats/write_error.hpp"
@@ -51,26 +51,6 @@ std::string FreshName() {
   return std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" +
          std::to_string(++count) + "-" + std::to_string(now % 1000000);
 }
-
-// Signals are held off while the temporary is created and noted, so that a stop signal's handler
-// either finds it noted or finds nothing created.
-class StopSignalsHeld {
- public:
-  StopSignalsHeld() {
-    sigset_t stops;
-    sigemptyset(&stops);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-      sigaddset(&stops, signal);
-    }
-    ::sigprocmask(SIG_BLOCK, &stops, &previous_);
-  }
-  StopSignalsHeld(const StopSignalsHeld&) = delete;
-  StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
-  ~StopSignalsHeld() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-
- private:
-  sigset_t previous_{};
-};
 
 }  // namespace
 

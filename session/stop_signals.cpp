@@ -4,13 +4,13 @@
 
 #include <csignal>
 
+#include "formats/stop_signal_mask.hpp"
 #include "formats/temporaries.hpp"
 
 namespace twig {
 
 namespace {
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction previous_handlers[std::size(kStopSignals)] = {};
 
 void OnStopSignal(int signal) {
@@ -46,15 +46,6 @@ void Catch(void (*handler)(int)) {
   }
 }
 
-sigset_t StopSignalSet() {
-  sigset_t stops;
-  sigemptyset(&stops);
-  for (const int signal : kStopSignals) {
-    sigaddset(&stops, signal);
-  }
-  return stops;
-}
-
 }  // namespace
 
 void WatchStopSignals() { Catch(OnStopSignal); }
@@ -65,13 +56,6 @@ void LeaveStopSignalsToOtherThreads() {
   const sigset_t stops = StopSignalSet();
   ::pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 }
-
-StopSignalsHeld::StopSignalsHeld() {
-  const sigset_t stops = StopSignalSet();
-  ::pthread_sigmask(SIG_BLOCK, &stops, &before_);
-}
-
-StopSignalsHeld::~StopSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
 
 void ThrowIfStopRequested() {
   if (const int signal = PendingStopSignal(); signal != 0) {

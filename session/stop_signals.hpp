@@ -1,7 +1,5 @@
 #pragma once
 
-#include <csignal>
-
 #include "formats/pending_stop.hpp"
 #include "session/stop_requested.hpp"
 
@@ -20,20 +18,6 @@ void EndAtOnceOnStopSignals();
 // Blocks the stop signals in the calling thread, so that they go to another: to the thread that
 // creates temporaries with the signals held off, and so never between creating one and noting it.
 void LeaveStopSignalsToOtherThreads();
-
-// Holds the stop signals back from the calling thread while it lives; one that arrives meanwhile
-// is delivered when it ends. The window opens under it: the window's library puts in a handler of
-// its own that would take a signal for a click on the close button, until ours goes in front.
-class StopSignalsHeld {
- public:
-  StopSignalsHeld();
-  ~StopSignalsHeld();
-  StopSignalsHeld(const StopSignalsHeld&) = delete;
-  StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
-
- private:
-  sigset_t before_{};
-};
 
 // Throws StopRequested when a stop signal has been caught.
 void ThrowIfStopRequested();

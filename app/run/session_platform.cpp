@@ -15,6 +15,7 @@
 #include "app/run/pictures_folder.hpp"
 #include "app/run/window_loader.hpp"
 #include "formats/album.hpp"
+#include "formats/stop_signal_mask.hpp"
 #include "formats/write_error.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "session/brood_pick.hpp"

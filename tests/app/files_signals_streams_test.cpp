@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -294,16 +295,27 @@ TEST_F(FilesSignalsStreamsTest, NoTemporaryOutlivesASignalAndOnesLeftByAKillAreC
   EXPECT_TRUE(status == 143 || status == 0) << status;
   EXPECT_FALSE(HasTemporary(folder_.Path()));
 
-  // A SIGKILL leaves its temporary; the next write into the folder removes it once it is stale.
-  for (const char* name : {".twiglings-1-2-3", ".twiglings-4-5-6", ".twiglings-notes"}) {
+  // A SIGKILL leaves its temporary; the next write into the folder removes it once it is stale:
+  // its writer gone, and unchanged for a while.
+  const pid_t gone = ::fork();
+  if (gone == 0) {
+    ::_exit(0);
+  }
+  ::waitpid(gone, nullptr, 0);
+  const std::string killed = ".twiglings-" + std::to_string(gone) + "-2-3";
+  const std::string recent = ".twiglings-" + std::to_string(gone) + "-5-6";
+  const std::string running = ".twiglings-" + std::to_string(::getpid()) + "-8-9";
+  for (const std::string& name : {killed, recent, running, std::string(".twiglings-notes")}) {
     WriteFile(folder_ / name, "partial");
   }
   const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(2);
-  fs::last_write_time(folder_ / ".twiglings-1-2-3", old);
-  fs::last_write_time(folder_ / ".twiglings-notes", old);
+  for (const std::string& name : {killed, running, std::string(".twiglings-notes")}) {
+    fs::last_write_time(folder_ / name, old);
+  }
   EXPECT_EQ(Run("\"$T\" render --genes 1,1,1,1,1,1,1,1 -o r.png"), 0);
-  EXPECT_FALSE(fs::exists(folder_ / ".twiglings-1-2-3"));
-  EXPECT_TRUE(fs::exists(folder_ / ".twiglings-4-5-6"));  // a write may still be under way
+  EXPECT_FALSE(fs::exists(folder_ / killed));
+  EXPECT_TRUE(fs::exists(folder_ / recent));   // changed a moment ago
+  EXPECT_TRUE(fs::exists(folder_ / running));  // quiet a while, but its writer still runs
   EXPECT_TRUE(fs::exists(folder_ / ".twiglings-notes"));  // not a name the program makes
 }
 
