@@ -40,13 +40,13 @@ class HistoryOverlay {
   ScreenImage Picture() const;
 
   // Where the view's top left lies in the record.
-  PixelPoint Corner() const { return corner_; }
+  PixelPosition Corner() const { return corner_; }
 
  private:
   void MoveBy(int across, int down);
 
   HistoryView view_;
-  PixelPoint corner_;
+  PixelPosition corner_;
 };
 
 }  // namespace twig

@@ -12,11 +12,13 @@ struct PixelScale {
   friend bool operator==(const PixelScale&, const PixelScale&) = default;
 };
 
-struct PixelPoint {
+// A whole-pixel position, in the window or on the screen. (The drawing's PixelPoint is the
+// 16-bit pixel a real end point is brought to: another type, so another name.)
+struct PixelPosition {
   int x = 0;
   int y = 0;
 
-  friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+  friend bool operator==(const PixelPosition&, const PixelPosition&) = default;
 };
 
 // A rectangle of pixels: its top left corner and its size.

@@ -92,14 +92,14 @@ void ScaledPicture::DrawRow(const ScreenImage& image, const AxisSample& down, in
   }
 }
 
-std::optional<PixelPoint> ScaledPicture::ScreenPixelAt(PixelPoint window_pixel) const {
+std::optional<PixelPosition> ScaledPicture::ScreenPixelAt(PixelPosition window_pixel) const {
   const int x = window_pixel.x - placement_.x;
   const int y = window_pixel.y - placement_.y;
   if (x < 0 || y < 0 || x >= placement_.width || y >= placement_.height) {
     return std::nullopt;
   }
-  return PixelPoint{x * ScreenImage::kWidth / placement_.width,
-                    y * ScreenImage::kHeight / placement_.height};
+  return PixelPosition{x * ScreenImage::kWidth / placement_.width,
+                       y * ScreenImage::kHeight / placement_.height};
 }
 
 }  // namespace twig

@@ -26,7 +26,7 @@ class ScaledPicture {
   PixelArea DrawArea(const ScreenImage& image, const PixelArea& screen_area);
 
   // The screen pixel at a window pixel, if the picture covers it.
-  std::optional<PixelPoint> ScreenPixelAt(PixelPoint window_pixel) const;
+  std::optional<PixelPosition> ScreenPixelAt(PixelPosition window_pixel) const;
 
  private:
   std::uint32_t* RowAt(int y);  // the frame's row at this row of the picture

@@ -268,8 +268,8 @@ bool SdlPlatform::ClickInHistory(const SDL_MouseButtonEvent& click) {
   return true;
 }
 
-std::optional<int> SdlPlatform::AlbumPlaceAt(PixelPoint window_point) const {
-  const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
+std::optional<int> SdlPlatform::AlbumPlaceAt(PixelPosition window_point) const {
+  const std::optional<PixelPosition> pixel = window_.ScreenPixelAt(window_point);
   if (!album_ || !pixel || !settings_.pick.place_at) {
     return std::nullopt;
   }
@@ -277,8 +277,8 @@ std::optional<int> SdlPlatform::AlbumPlaceAt(PixelPoint window_point) const {
   return place && static_cast<std::size_t>(*place) <= album_->starts.size() ? place : std::nullopt;
 }
 
-std::optional<int> SdlPlatform::GenerationAt(PixelPoint window_point) const {
-  const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
+std::optional<int> SdlPlatform::GenerationAt(PixelPosition window_point) const {
+  const std::optional<PixelPosition> pixel = window_.ScreenPixelAt(window_point);
   return history_ && pixel ? history_->GenerationAt(pixel->x, pixel->y) : std::nullopt;
 }
 
@@ -291,34 +291,34 @@ void SdlPlatform::HandleWheel(const SDL_MouseWheelEvent& wheel) {
   redraw_ = true;
 }
 
-std::vector<Key> SdlPlatform::PickAt(PixelPoint window_point, PickWay way) const {
+std::vector<Key> SdlPlatform::PickAt(PixelPosition window_point, PickWay way) const {
   if (shown_ == nullptr || keys_listed_ || Paused() || typed_.HoldsWaiting() ||
       !settings_.pick.keys_at) {
     return {};
   }
-  const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
+  const std::optional<PixelPosition> pixel = window_.ScreenPixelAt(window_point);
   return pixel ? settings_.pick.keys_at(*shown_, pixel->x, pixel->y, way) : std::vector<Key>{};
 }
 
-std::optional<int> SdlPlatform::PickableAt(PixelPoint window_point) const {
+std::optional<int> SdlPlatform::PickableAt(PixelPosition window_point) const {
   if (shown_ == nullptr || keys_listed_ || Paused() || typed_.HoldsWaiting() ||
       !settings_.pick.individual_at) {
     return std::nullopt;
   }
-  const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
+  const std::optional<PixelPosition> pixel = window_.ScreenPixelAt(window_point);
   return pixel ? settings_.pick.individual_at(*shown_, pixel->x, pixel->y) : std::nullopt;
 }
 
 // Over an individual that a click would pick, the hand, and its number beside the pointer; over
 // an album's entry or a framed parent of the record, the hand alone.
-void SdlPlatform::ShowPointer(PixelPoint window_point) {
+void SdlPlatform::ShowPointer(PixelPosition window_point) {
   if (album_ || history_) {
     SDL_SetCursor(AlbumPlaceAt(window_point) || GenerationAt(window_point) ? hand_ : arrow_);
     return;
   }
   const std::optional<int> pickable = PickableAt(window_point);
   SDL_SetCursor(pickable ? hand_ : arrow_);
-  const std::optional<PixelPoint> pixel = window_.ScreenPixelAt(window_point);
+  const std::optional<PixelPosition> pixel = window_.ScreenPixelAt(window_point);
   std::optional<NumberLabel> label;
   if (pickable && pixel) {
     label = NumberLabel{*pickable, pixel->x, pixel->y};
@@ -523,7 +523,7 @@ std::optional<Key> SdlPlatform::NextKey() {
 }
 
 std::optional<Key> SdlPlatform::SleepUntilKey(std::optional<Uint64> deadline) {
-  PixelPoint mouse;
+  PixelPosition mouse;
   SDL_GetMouseState(&mouse.x, &mouse.y);
   ShowPointer(mouse);
   for (;;) {

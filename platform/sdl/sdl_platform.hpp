@@ -63,16 +63,16 @@ class SdlPlatform final : public WindowPlatform {
   bool ClickInAlbum(const SDL_MouseButtonEvent& click);
   bool ClickInHistory(const SDL_MouseButtonEvent& click);
   // The album's place or the record's generation a click at this point would take.
-  std::optional<int> AlbumPlaceAt(PixelPoint window_point) const;
-  std::optional<int> GenerationAt(PixelPoint window_point) const;
+  std::optional<int> AlbumPlaceAt(PixelPosition window_point) const;
+  std::optional<int> GenerationAt(PixelPosition window_point) const;
   // The keys a click at this point of the window would type now; none where it picks nothing.
-  std::vector<Key> PickAt(PixelPoint window_point, PickWay way) const;
+  std::vector<Key> PickAt(PixelPosition window_point, PickWay way) const;
   // The individual such a click would pick.
-  std::optional<int> PickableAt(PixelPoint window_point) const;
+  std::optional<int> PickableAt(PixelPosition window_point) const;
   // A key taken by the program, as the pause sees it.
   Key Taken(Key key);
   bool Paused() const;
-  void ShowPointer(PixelPoint window_point);
+  void ShowPointer(PixelPosition window_point);
   void Obey(WindowCommand command);
   // The name of the file saved, or why it was not.
   std::string SaveScreenshot(const Screen& screen) const;

@@ -333,7 +333,7 @@ void SdlWindow::SetTitle(const std::string& title) {
   std::setlocale(LC_CTYPE, previous.c_str());
 }
 
-std::optional<PixelPoint> SdlWindow::ScreenPixelAt(PixelPoint window_point) const {
+std::optional<PixelPosition> SdlWindow::ScreenPixelAt(PixelPosition window_point) const {
   return picture_ ? picture_->ScreenPixelAt(window_point) : std::nullopt;
 }
 

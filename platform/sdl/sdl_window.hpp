@@ -35,7 +35,7 @@ class SdlWindow {
   void SetTitle(const std::string& title);
 
   // The screen pixel under a point of the window, if the picture covers it.
-  std::optional<PixelPoint> ScreenPixelAt(PixelPoint window_point) const;
+  std::optional<PixelPosition> ScreenPixelAt(PixelPosition window_point) const;
 
  private:
   // Makes the frame fit the window's surface as it is now; false when there is none to draw on.

@@ -21,7 +21,7 @@ HistoryView TallRecord() {
 struct ScrollCase {
   const char* what;
   std::vector<Scroll> scrolls;
-  PixelPoint corner;
+  PixelPosition corner;
 };
 
 class HistoryScrollTest : public ::testing::TestWithParam<ScrollCase> {};
@@ -55,10 +55,10 @@ TEST(HistoryOverlayTest, ASmallRecordNeverMoves) {
   HistoryOverlay overlay({Bitmap(300, 100), {}});
   for (const Scroll scroll : {Scroll::Down, Scroll::PageUp, Scroll::Right, Scroll::Bottom}) {
     overlay.Scroll(scroll);
-    EXPECT_EQ(overlay.Corner(), (PixelPoint{0, 0}));
+    EXPECT_EQ(overlay.Corner(), (PixelPosition{0, 0}));
   }
   overlay.Wheel(2, -3);
-  EXPECT_EQ(overlay.Corner(), (PixelPoint{0, 0}));
+  EXPECT_EQ(overlay.Corner(), (PixelPosition{0, 0}));
 }
 
 // A notch away from the user shows earlier generations, as a line up does; one to the right moves

@@ -59,7 +59,7 @@ TEST(SdlScaledPictureTest, AWholeScaleShowsEachPixelAsAnExactBlock) {
     const bool block = x >= 10 + 640 && x < 10 + 642 && y >= 500 && y < 505;
     ASSERT_EQ(picture.Frame()[at], block ? 0xFFAAAAAAu : 0xFF000000u) << x << "," << y;
   }
-  EXPECT_EQ(picture.ScreenPixelAt({10 + 641, 504}), (PixelPoint{320, 100}));
+  EXPECT_EQ(picture.ScreenPixelAt({10 + 641, 504}), (PixelPosition{320, 100}));
   EXPECT_EQ(picture.ScreenPixelAt({9, 600}), std::nullopt);
 }
 
