@@ -42,6 +42,11 @@ export class KeptSessions {
     }
   }
 
+  // Whether what is played is being kept: the storage is open and has not refused.
+  get keeping() {
+    return Boolean(this.database);
+  }
+
   refuse(error) {
     if (this.database !== false) {
       this.database = false;

@@ -406,9 +406,10 @@ linkButton.addEventListener('click', () => {
   linkToParent();
   canvas.focus({ preventScroll: true });
 });
-// The reload for isolation loses nothing, so it need not ask.
+// A session kept in the browser's storage, and the reload for isolation, lose nothing, so leaving
+// asks first only where the storage is refused.
 window.addEventListener('beforeunload', (event) => {
-  if (sessionStarted && !reloading) {
+  if (sessionStarted && !reloading && !kept.keeping) {
     event.preventDefault();
     event.returnValue = '';
   }

@@ -503,8 +503,8 @@ async function checkFocus(browser, base) {
   if (copied.trim() !== 'Twiglings') {
     problems.push(`Ctrl+C copied "${copied}"`);
   }
-  if (!await asksBeforeLeaving(page)) {
-    problems.push('leaving a session under way did not ask first');
+  if (await asksBeforeLeaving(page)) {
+    problems.push('leaving a session kept in the storage asked first');
   }
   await context.close();
   return [...problems, ...errors];

@@ -8,7 +8,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdirSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import path from 'node:path';
 
-import { openPage, typeOnKeyboard, waitForKeyWait } from './page_driver.mjs';
+import { asksBeforeLeaving, openPage, typeOnKeyboard, waitForKeyWait } from './page_driver.mjs';
 
 const kPbmBytes = (640 / 8) * 200;
 const kClock = '10:20:30.40';
@@ -213,7 +213,8 @@ const kRefusals = {
   },
 };
 
-// With its storage refused, the page says so once in its status line and plays on.
+// With its storage refused, the page says so once in its status line and plays on, and leaving
+// a session under way asks first, since nothing keeps it.
 export async function checkStorageRefused(browser, base) {
   const problems = [];
   for (const [refusal, prepare] of Object.entries(kRefusals)) {
@@ -240,6 +241,9 @@ export async function checkStorageRefused(browser, base) {
     }
     if (!text.includes('The default initial values are:')) {
       problems.push(`with ${refusal} play did not go on: ${text.slice(0, 200)}`);
+    }
+    if (!await asksBeforeLeaving(page)) {
+      problems.push(`with ${refusal} leaving a session under way did not ask first`);
     }
     problems.push(...errors);
     await context.close();

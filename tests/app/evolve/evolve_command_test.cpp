@@ -360,13 +360,19 @@ long PeakOfLargestProgramRunKilobytes() {
 }
 
 // Sixteen times the runs with every output add next to nothing to the peak resident size, where
-// holding the rows until the end took about 45 MB more.
+// holding the rows until the end took about 45 MB more. An address-checking build holds freed
+// memory back for a while, which would grow with the runs: it is told to reuse it at once.
 TEST(EvolveCommandTest, MemoryStaysFlatInTheRunsWithEveryOutput) {
   ScratchFolder folder;
-  const std::string experiment = kFarExperiment + " --plot p.svg -j 4 --runs ";
-  ASSERT_EQ(Evolve(folder, experiment + "250"), 0);
+  const auto runs = [&folder](const char* count) {
+    return testing::RunInFolder(
+        folder, "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0 " +
+                    twig::Run("evolve " + kFarExperiment + " --plot p.svg -j 4 --runs " + count +
+                              " 2>stderr"));
+  };
+  ASSERT_EQ(runs("250"), 0);
   const long few = PeakOfLargestProgramRunKilobytes();
-  ASSERT_EQ(Evolve(folder, experiment + "4000"), 0);
+  ASSERT_EQ(runs("4000"), 0);
   const long many = PeakOfLargestProgramRunKilobytes();
   EXPECT_EQ(Rows(folder / "t.csv").size(), 4000U * 20);
   EXPECT_EQ(ReadFile(folder / "stderr"), "");
