@@ -18,6 +18,14 @@ StopSignalsHeld::StopSignalsHeld() {
   ::pthread_sigmask(SIG_BLOCK, &stops, &before_);
 }
 
+sigset_t StopSignalsHeld::LettingStopsIn() const {
+  sigset_t mask = before_;
+  for (const int signal : kStopSignals) {
+    sigdelset(&mask, signal);
+  }
+  return mask;
+}
+
 StopSignalsHeld::~StopSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
 
 }  // namespace twig

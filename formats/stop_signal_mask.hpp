@@ -20,6 +20,9 @@ class StopSignalsHeld {
   StopSignalsHeld(const StopSignalsHeld&) = delete;
   StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
 
+  // The mask of before with the stop signals let in, for a wait that one of them must break off.
+  sigset_t LettingStopsIn() const;
+
  private:
   sigset_t before_{};
 };

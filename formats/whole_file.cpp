@@ -1,11 +1,15 @@
 #include "formats/whole_file.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <string>
 
 #include "formats/pending_stop.hpp"
@@ -52,15 +56,46 @@ std::string FreshName() {
          std::to_string(++count) + "-" + std::to_string(now % 1000000);
 }
 
+// A pipe, FIFO or socket can hold a write for as long as its reader likes; a file cannot.
+bool CanBlock(int descriptor) {
+  struct stat status {};
+  return ::fstat(descriptor, &status) == 0 &&
+         (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode));
+}
+
+// Waits until the descriptor takes a piece at once; false once a stop signal is noted and it does
+// not. The stop signals are let in only within the wait, so one that comes at any moment, the
+// moment before the wait included, breaks it off; with one noted before, nothing waits at all.
+bool WaitToTakeAPiece(int descriptor) {
+  const StopSignalsHeld held;
+  pollfd ready{.fd = descriptor, .events = POLLOUT, .revents = 0};
+  if (PendingStopSignal() != 0) {
+    return ::poll(&ready, 1, 0) == 1;
+  }
+  const sigset_t letting_in = held.LettingStopsIn();
+  while (true) {
+    if (::ppoll(&ready, 1, nullptr, &letting_in) >= 0 || errno != EINTR) {
+      return true;  // the write tells of a reader gone, or of a wait that cannot be made
+    }
+    if (PendingStopSignal() != 0) {
+      return ::poll(&ready, 1, 0) == 1;
+    }
+  }
+}
+
 }  // namespace
 
 int WriteAll(int descriptor, std::string_view contents) {
+  const bool can_block = CanBlock(descriptor);
   while (!contents.empty()) {
-    const ssize_t written = ::write(descriptor, contents.data(), contents.size());
-    if (PendingStopSignal() != 0 &&
-        (written < 0 || static_cast<std::size_t>(written) < contents.size())) {
-      return EINTR;  // a full pipe would block past the signal
+    std::size_t piece = contents.size();
+    if (can_block) {
+      if (!WaitToTakeAPiece(descriptor)) {
+        return EINTR;  // a full pipe would block past the signal
+      }
+      piece = std::min(piece, std::size_t{PIPE_BUF});  // what a pipe with room takes at once
     }
+    const ssize_t written = ::write(descriptor, contents.data(), piece);
     if (written < 0 && errno == EINTR) {
       continue;
     }

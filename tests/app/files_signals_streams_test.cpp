@@ -235,8 +235,8 @@ TEST_F(FilesSignalsStreamsTest, ASecondRunSharingARecordLineageOrTraceIsRefusedB
   EXPECT_EQ(Read("again.keys"), Read("c.keys"));
 }
 
-// SIGTERM, SIGINT and SIGHUP end a run wherever it waits: for a FIFO's reader, on a full pipe, or
-// for a key; everything written so far stays.
+// SIGTERM, SIGINT and SIGHUP end a run wherever it waits: for a FIFO's reader, on a full pipe
+// (also one it meets after the signal), or for a key; everything written so far stays.
 TEST_F(FilesSignalsStreamsTest, AStopSignalEndsARunBlockedOnAFifoOrAFullPipe) {
   std::string many = "n";
   for (int key = 0; key < 20000; ++key) {
@@ -258,6 +258,8 @@ TEST_F(FilesSignalsStreamsTest, AStopSignalEndsARunBlockedOnAFifoOrAFullPipe) {
       {{"--headless", "--keys", "n", "--record", "unread"}, "for the record FIFO's reader"},
       {{"--headless", "--keys-file", "many.keys", "--record", "full"}, "on the full record"},
       {{"--headless", "--keys-file", "many.keys", "--screenshot", "full"}, "on the full picture"},
+      // The signal comes first, at a key, and no second one is left to break off the write.
+      {{"--headless", "--screenshot", "full"}, "on the full picture, signalled at a key"},
       {{"--headless", "--record", "r.keys", "--trace", "t"}, "for a key", "t/0002.txt"},
   };
   for (const Case& c : cases) {
