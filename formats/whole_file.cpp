@@ -1,8 +1,6 @@
 #include "formats/whole_file.hpp"
 
 #include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,7 +10,7 @@
 #include <climits>
 #include <string>
 
-#include "formats/pending_stop.hpp"
+#include "formats/pipe_wait.hpp"
 #include "formats/stop_signal_mask.hpp"
 #include "formats/temporaries.hpp"
 #include "formats/whole_file_writer.hpp"
@@ -54,33 +52,6 @@ std::string FreshName() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
   return std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" +
          std::to_string(++count) + "-" + std::to_string(now % 1000000);
-}
-
-// A pipe, FIFO or socket can hold a write for as long as its reader likes; a file cannot.
-bool CanBlock(int descriptor) {
-  struct stat status {};
-  return ::fstat(descriptor, &status) == 0 &&
-         (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode));
-}
-
-// Waits until the descriptor takes a piece at once; false once a stop signal is noted and it does
-// not. The stop signals are let in only within the wait, so one that comes at any moment, the
-// moment before the wait included, breaks it off; with one noted before, nothing waits at all.
-bool WaitToTakeAPiece(int descriptor) {
-  const StopSignalsHeld held;
-  pollfd ready{.fd = descriptor, .events = POLLOUT, .revents = 0};
-  if (PendingStopSignal() != 0) {
-    return ::poll(&ready, 1, 0) == 1;
-  }
-  const sigset_t letting_in = held.LettingStopsIn();
-  while (true) {
-    if (::ppoll(&ready, 1, nullptr, &letting_in) >= 0 || errno != EINTR) {
-      return true;  // the write tells of a reader gone, or of a wait that cannot be made
-    }
-    if (PendingStopSignal() != 0) {
-      return ::poll(&ready, 1, 0) == 1;
-    }
-  }
 }
 
 }  // namespace
