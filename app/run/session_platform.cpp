@@ -107,9 +107,9 @@ SessionPlatform::SessionPlatform(const CommandLine& line, Script script,
     // Ours goes in front of the window's before a signal held back meanwhile is let through.
     WatchStopSignals();
   }
-  // Only now, after the window's own handler is in place for ours to pass the signal on to; until
-  // here a signal ends the program as it always does. From here it ends the run, also while an
-  // output waits for a FIFO's reader or the first streamed key.
+  // Only now, after the window's own handler is in place for ours to pass the signal on to (for
+  // the window, just above); until here a headless run ends on a signal as it always does. From
+  // here it ends the run, also while an output waits for a FIFO's reader or the first streamed key.
   WatchStopSignals();
   Platform* base = base_.get();
   // In the window every session can be gone back into, so it is followed as a line of play.
